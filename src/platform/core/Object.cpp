@@ -1,0 +1,86 @@
+#include "platform/core/Object.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Component.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {
+  id_ = ObjectRegistry::Register(this);
+}
+
+Object::~Object() { ObjectRegistry::Unregister(id_); }
+
+Component& Object::Attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  components_.push_back(std::move(component));
+  scene_.OnComponentAdded(c);
+  return c;
+}
+
+void Object::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  scene_.PropagateActive(*this);
+}
+
+void Object::SetParent(Object* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  for (Object* p = parent; p; p = p->parent_) assert(p != this && "an object cannot be its own ancestor");
+  const Vec3 worldPos = transform_.position();
+  const float worldRot = transform_.rotation();
+  scene_.RemoveFromParent(*this);
+  parent_ = parent;
+  if (parent) parent->children_.push_back(this);
+  else scene_.roots_.push_back(this);
+  if (worldPositionStays) {
+    transform_.SetPosition(worldPos);
+    transform_.SetRotation(worldRot);
+  }
+  scene_.PropagateActive(*this);
+}
+
+int Object::siblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : scene_.roots_;
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Object::SetSiblingIndex(int index) {
+  auto& list = parent_ ? parent_->children_ : scene_.roots_;
+  list.erase(std::find(list.begin(), list.end(), this));
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, this);
+}
+
+void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Object* Object::Find(std::string_view path) const {
+  const Object* node = this;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const Object* next = nullptr;
+    for (const Object* child : node->children_)
+      if (child->name_ == part) { next = child; break; }
+    if (!next) return nullptr;
+    node = next;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<Object*>(node);
+}
+
+std::string Object::Path() const {
+  return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+void Object::DontDestroyOnLoad() {
+  Object* root = this;
+  while (root->parent_) root = root->parent_;
+  root->keepOnLoad_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/ObjectId.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+// A node of the scene: name, tag, own active flag, parent, ordered children, transform, components.
+// Made only by Scene::CreateObject (or a template); owned by the scene; removed by Scene::Destroy.
+class Object {
+ public:
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  ObjectId id() const { return id_; }
+  Scene& scene() const { return scene_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  // Active itself and under active ancestors only.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Runs OnEnable / OnDisable of every component whose state changes, parents before children.
+  void SetActive(bool active);
+
+  Object* parent() const { return parent_; }
+  const std::vector<Object*>& children() const { return children_; }
+  // With worldPositionStays the world pose is kept, otherwise the local one.
+  void SetParent(Object* parent, bool worldPositionStays = true);
+  int siblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  // A descendant by a path of names separated by '/', or nullptr.
+  Object* Find(std::string_view path) const;
+  // Names from the top-level object down to this one, separated by '/'.
+  std::string Path() const;
+
+  // Marks this object's top-level ancestor to survive scene loads.
+  void DontDestroyOnLoad();
+  bool keptOnLoad() const { return keepOnLoad_; }
+  // True from Scene::Destroy until the end of the frame, when the object goes.
+  bool destroyPending() const { return destroyPending_; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  Object(Scene& scene, std::string name);
+  Component& Attach(std::unique_ptr<Component> component);
+
+  Scene& scene_;
+  ObjectId id_;
+  std::string name_;
+  std::string tag_;
+  Transform transform_{*this};
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool keepOnLoad_ = false;
+  bool destroyPending_ = false;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T& Object::AddComponent(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  return static_cast<T&>(Attach(std::move(component)));
+}
+
+template <class T>
+T* Object::GetComponent() const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T* Object::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (Object* child : children_)
+    if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+void Object::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  for (Object* child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+}
+
+}  // namespace engine
