@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> g_log;
+
+// Writes every hook it receives to the shared log, prefixed with its label.
+class Recorder : public Component {
+ public:
+  std::string label = "?";
+  explicit Recorder(std::string l = "?") : label(std::move(l)) {}
+
+ protected:
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void Start() override { Log("Start"); }
+  void Update() override { Log("Update"); }
+  void LateUpdate() override { Log("LateUpdate"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+
+ private:
+  void Log(const char* hook) { g_log.push_back(label + "." + hook); }
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  void Frame() { scene.RunFrame(1.0 / 60); }
+  Scene scene;
+};
+
+TEST_F(SceneTest, HooksRunInLifecycleOrder) {
+  Object& o = scene.CreateObject("o");
+  o.AddComponent<Recorder>("r");
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  g_log.clear();
+  Frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate"}));
+  g_log.clear();
+  Frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r.Update", "r.LateUpdate"}));
+  g_log.clear();
+  scene.Destroy(o);
+  Frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(SceneTest, DeactivatingAParentDisablesTheSubtreeAndKeepsInactiveChildrenInactive) {
+  Object& parent = scene.CreateObject("parent");
+  Object& child = scene.CreateObject("child", &parent);
+  Object& hidden = scene.CreateObject("hidden", &parent);
+  child.AddComponent<Recorder>("child");
+  hidden.SetActive(false);
+  hidden.AddComponent<Recorder>("hidden");
+  EXPECT_EQ(g_log, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+
+  g_log.clear();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_EQ(g_log, (std::vector<std::string>{"child.OnDisable"}));
+
+  g_log.clear();
+  parent.SetActive(true);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"child.OnEnable"}));
+  EXPECT_FALSE(hidden.activeInHierarchy());
+
+  g_log.clear();
+  hidden.SetActive(true);  // first activation: Awake, then OnEnable
+  EXPECT_EQ(g_log, (std::vector<std::string>{"hidden.Awake", "hidden.OnEnable"}));
+}
+
+TEST_F(SceneTest, DisabledComponentGetsNoUpdateAndStartWaitsForItsFirstEnable) {
+  Object& o = scene.CreateObject("o");
+  auto& r = o.AddComponent<Recorder>("r");
+  r.SetEnabled(false);
+  g_log.clear();
+  Frame();
+  EXPECT_TRUE(g_log.empty());
+  r.SetEnabled(true);
+  Frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(SceneTest, ReparentingUnderAnInactiveObjectDisables) {
+  Object& off = scene.CreateObject("off");
+  off.SetActive(false);
+  Object& o = scene.CreateObject("o");
+  o.AddComponent<Recorder>("r");
+  g_log.clear();
+  o.SetParent(&off);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r.OnDisable"}));
+  EXPECT_EQ(off.Find("o"), &o);
+  EXPECT_EQ(scene.Find("off/o"), &o);
+}
+
+// A component whose field must be set by the builder before Awake reads it.
+class NeedsWiring : public Component {
+ public:
+  int wired = 0;
+  int seenInAwake = -1;
+
+ protected:
+  void Awake() override { seenInAwake = wired; }
+};
+
+TEST_F(SceneTest, TemplatesWireFieldsBeforeAwake) {
+  Template tmpl{"row", [](Scene& s, Object* parent) -> Object& {
+                  Object& root = s.CreateObject("row", parent);
+                  auto& c = root.AddComponent<NeedsWiring>();
+                  c.wired = 7;
+                  return root;
+                }};
+  Object& copy = scene.Instantiate(tmpl);
+  EXPECT_EQ(copy.GetComponent<NeedsWiring>()->seenInAwake, 7);
+}
+
+TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadEmptyAfter) {
+  Object& o = scene.CreateObject("o");
+  Object& child = scene.CreateObject("child", &o);
+  auto& r = child.AddComponent<Recorder>("r");
+  Handle<Object> objectHandle(o);
+  Handle<Recorder> componentHandle(r);
+
+  scene.Destroy(o);
+  EXPECT_TRUE(objectHandle);  // still there for the rest of the frame
+  EXPECT_TRUE(o.destroyPending());
+  Frame();
+  EXPECT_FALSE(objectHandle);
+  EXPECT_FALSE(componentHandle);
+  EXPECT_EQ(objectHandle.get(), nullptr);
+  EXPECT_EQ(scene.objectCount(), 0u);
+
+  // A new object in the freed slot is not mistaken for the old one.
+  Object& again = scene.CreateObject("again");
+  EXPECT_FALSE(objectHandle);
+  EXPECT_TRUE(Handle<Object>(again));
+}
+
+TEST_F(SceneTest, DestroyCalledFromOnDestroyOfAnotherObjectIsApplied) {
+  struct Chain : Component {
+    Handle<Object> next;
+    void OnDestroy() override {
+      if (next) scene().Destroy(next.get());
+    }
+  };
+  Object& a = scene.CreateObject("a");
+  Object& b = scene.CreateObject("b");
+  a.AddComponent<Chain>().next = Handle<Object>(b);
+  Handle<Object> hb(b);
+  scene.Destroy(a);
+  Frame();
+  EXPECT_FALSE(hb);
+}
+
+TEST_F(SceneTest, SceneReloadKeepsObjectsMarkedToSurvive) {
+  int builds = 0;
+  scene.SetSceneList({[](Scene&) {},
+                      [&builds](Scene& s) {
+                        ++builds;
+                        s.CreateObject("fresh").AddComponent<Recorder>("fresh");
+                      }});
+  scene.LoadSceneNow(1);
+  Object& kept = scene.CreateObject("kept");
+  kept.AddComponent<Recorder>("kept");
+  Object& keptChild = scene.CreateObject("child", &kept);
+  keptChild.DontDestroyOnLoad();  // marks the top-level ancestor
+  Handle<Object> firstFresh(scene.Find("fresh"));
+  g_log.clear();
+
+  scene.LoadScene(1);
+  Frame();
+  EXPECT_EQ(builds, 2);
+  EXPECT_FALSE(firstFresh);
+  EXPECT_NE(scene.Find("fresh"), nullptr);
+  EXPECT_EQ(scene.Find("kept/child"), &keptChild);
+  EXPECT_EQ(scene.loadedSceneIndex(), 1);
+  // The kept object saw no disable; the replaced one was torn down.
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "kept.OnDisable"), 0);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "fresh.OnDestroy"), 1);
+}
+
+TEST_F(SceneTest, WorldTransformsComposeThroughParents) {
+  Object& parent = scene.CreateObject("p");
+  parent.transform().SetLocalPosition({2, 0});
+  parent.transform().SetLocalRotation(90);
+  parent.transform().SetLocalScale({2, 2, 1});
+  Object& child = scene.CreateObject("c", &parent);
+  child.transform().SetLocalPosition({1, 0});
+  const Vec3 p = child.transform().position();
+  EXPECT_NEAR(p.x, 2, 1e-5);
+  EXPECT_NEAR(p.y, 2, 1e-5);
+  EXPECT_FLOAT_EQ(child.transform().rotation(), 90);
+
+  child.transform().SetPosition({0, 0});
+  EXPECT_NEAR(child.transform().position().x, 0, 1e-5);
+  EXPECT_NEAR(child.transform().position().y, 0, 1e-5);
+
+  child.transform().SetRotation(-30);  // reads back in [0, 360)
+  EXPECT_FLOAT_EQ(child.transform().rotation(), 330);
+
+  // Re-parenting keeps the world pose by default.
+  child.SetParent(nullptr);
+  EXPECT_NEAR(child.transform().position().x, 0, 1e-5);
+  EXPECT_FLOAT_EQ(child.transform().rotation(), 330);
+}
+
+TEST_F(SceneTest, SiblingOrderCanBeChanged) {
+  Object& parent = scene.CreateObject("p");
+  Object& a = scene.CreateObject("a", &parent);
+  Object& b = scene.CreateObject("b", &parent);
+  Object& c = scene.CreateObject("c", &parent);
+  c.SetSiblingIndex(0);
+  a.SetAsLastSibling();
+  EXPECT_EQ(parent.children(), (std::vector<Object*>{&c, &b, &a}));
+  EXPECT_EQ(b.siblingIndex(), 1);
+}
+
+}  // namespace
+}  // namespace engine
