@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/FrameSystem.h"
+#include "platform/core/Math.h"
+
+typedef struct _SDL_GameController SDL_GameController;
+union SDL_Event;
+
+namespace engine {
+
+class Input;
+class Renderer;
+class Window;
+
+// Turns SDL's events into Input's: keys (SDL key codes), text, mouse and touch as pointer
+// events in renderer output pixels, game controller buttons, and quit. Input is built from
+// events only (the keyboard state array is not read: it stays empty under the dummy driver).
+// F11 and Alt+Enter toggle full screen on the window. Add it to the scene before Input, or call
+// Poll before each frame.
+class EventPump : public FrameSystem {
+ public:
+  // window and renderer may be null (headless); pointer positions then stay in window units.
+  EventPump(Input& input, Window* window, Renderer* renderer);
+  ~EventPump() override;
+  EventPump(const EventPump&) = delete;
+  EventPump& operator=(const EventPump&) = delete;
+
+  void Poll();
+  void BeginFrame() override { Poll(); }
+
+  bool quitRequested() const { return quitRequested_; }
+  int padCount() const { return static_cast<int>(pads_.size()); }
+  // Vibrates every open pad for ms milliseconds at strength 0..1; false when no pad can rumble.
+  bool Rumble(int milliseconds, float strength = 1);
+
+ private:
+  void Handle(const SDL_Event& event);
+  void OpenPad(int deviceIndex);
+  void ClosePad(int instanceId);
+  Vec2 WindowToOutput(float x, float y) const;
+  Vec2 TouchToOutput(float x, float y) const;
+
+  Input& input_;
+  Window* window_;
+  Renderer* renderer_;
+  std::vector<SDL_GameController*> pads_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+struct SpriteCacheSettings {
+  std::string artRoot;              // folder the relative art paths start from (content/art)
+  float sourceUnitsPerWorldUnit = 100;  // SVG user units that make one world unit
+  float svgRasterScale = 2;         // image pixels per SVG user unit: crisp at full-HD heights
+};
+
+// Loads art by path relative to the art root (SVG rasterized, PNG as is) and keeps it.
+// Works without a renderer: GPU copies are made on first draw. A file that is missing or
+// unreadable prints one line on stderr naming it and yields the placeholder sprite.
+// Registered as a scene service so components and widgets can find it.
+class SpriteCache {
+ public:
+  explicit SpriteCache(SpriteCacheSettings settings = {});
+
+  const SpriteCacheSettings& settings() const { return settings_; }
+  void SetArtRoot(std::string root) { settings_.artRoot = std::move(root); }
+
+  // The sprite of "characters/pip/head.svg" and the like; cached by path.
+  SpriteRef Load(std::string_view relativePath);
+  // The same art rasterized to exactly this pixel size (either may be 0 to keep the aspect);
+  // cached by path and size. PNGs are returned at their own size.
+  SpriteRef LoadSized(std::string_view relativePath, int pixelWidth, int pixelHeight);
+  // Forgets every loaded sprite (art edited on disk, tests).
+  void Clear() { sprites_.clear(); }
+
+  // Magenta and black checker with a frame, one world unit square. Shared by every miss.
+  static SpriteRef Placeholder();
+
+ private:
+  SpriteRef LoadFile(const std::string& relativePath, int pixelWidth, int pixelHeight);
+
+  SpriteCacheSettings settings_;
+  std::map<std::string, SpriteRef, std::less<>> sprites_;
+};
+
+}  // namespace engine
