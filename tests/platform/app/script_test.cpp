@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/Script.h"
+
+namespace engine {
+namespace {
+
+using K = ScriptAction::Kind;
+
+TEST(ScriptTest, ParsesEveryActionWithItsLine) {
+  const ParsedScript s = ParseScript(
+      "# a walk\n"
+      "tap UI/Home/PlayBtn\n"
+      "\n"
+      "key a\n"
+      "key f11\n"
+      "type UI/Name/NameField  Anna Maria \n"
+      "wait 1.5\n"
+      "wait-real 0.25\n"
+      "frames 3\n"
+      "screenshot out/home.png\n"
+      "expect-active UI/Home\n"
+      "expect-text UI/Bar/CoinTxt 250\n");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.actions.size(), 10u);
+  EXPECT_EQ(s.actions[0].kind, K::Tap);
+  EXPECT_EQ(s.actions[0].path, "UI/Home/PlayBtn");
+  EXPECT_EQ(s.actions[0].line, 2);
+  EXPECT_EQ(s.actions[1].key, 'a');
+  EXPECT_EQ(s.actions[2].key, *KeyFromName("f11"));
+  EXPECT_EQ(s.actions[3].path, "UI/Name/NameField");
+  EXPECT_EQ(s.actions[3].text, "Anna Maria");  // inner spaces kept, ends trimmed
+  EXPECT_DOUBLE_EQ(s.actions[4].seconds, 1.5);
+  EXPECT_EQ(s.actions[5].kind, K::WaitReal);
+  EXPECT_EQ(s.actions[6].count, 3);
+  EXPECT_EQ(s.actions[7].kind, K::Screenshot);
+  EXPECT_EQ(s.actions[8].kind, K::ExpectActive);
+  EXPECT_EQ(s.actions[9].text, "250");
+  EXPECT_EQ(s.actions[9].line, 12);
+}
+
+TEST(ScriptTest, ExpectTextMayExpectAnEmptyText) {
+  const ParsedScript s = ParseScript("expect-text UI/Name/Label\n");
+  ASSERT_EQ(s.error, "");
+  EXPECT_EQ(s.actions[0].text, "");
+}
+
+TEST(ScriptTest, ReportsTheFirstBadLine) {
+  struct Case { const char* text; const char* error; };
+  const Case cases[] = {
+      {"frames 2\njump now\n", "line 2: unknown action \"jump\""},
+      {"wait soon", "line 1: wait takes a number of seconds"},
+      {"wait -1", "line 1: wait takes a number of seconds"},
+      {"frames 1.5", "line 1: frames takes a count"},
+      {"key shift", "line 1: key takes one key name"},
+      {"tap", "line 1: tap takes one path"},
+      {"tap A B", "line 1: tap takes one path"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseScript(c.text).error, c.error) << c.text;
+}
+
+}  // namespace
+}  // namespace engine
