@@ -1,0 +1,61 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ads/AdService.h"
+
+namespace engine {
+
+// The ad service of tests and headless runs. It answers at once, or, in holding mode, keeps
+// each request until the test releases it, so a test can look at the game while an ad is up.
+// Every call is recorded by name.
+class ScriptedAdService : public AdService {
+ public:
+  struct Settings {
+    bool holdRequests = false;         // keep requests until Release* is called
+    bool rewardedAvailable = true;     // IsRewardedVideoAvailable, and whether videos can show
+    bool rewardedSucceeds = true;      // a shown video is watched to its end
+  };
+
+  ScriptedAdService() = default;
+  explicit ScriptedAdService(Settings settings) : settings_(settings) {}
+
+  Settings& settings() { return settings_; }
+
+  void ShowInterstitial(std::function<void()> onClosed) override;
+  void ShowRewardedVideo(std::function<void(bool success)> onFinished) override;
+  bool IsRewardedVideoAvailable() const override { return settings_.rewardedAvailable; }
+  void ShowBanner() override;
+  void HideBanner() override;
+  void SetAge(int age) override;
+  void OpenRatingPage() override;
+  void ShareApp() override;
+
+  // Closes the oldest held interstitial; false when none is held.
+  bool ReleaseInterstitial();
+  // Ends the oldest held video with `success`; false when none is held.
+  bool ReleaseRewardedVideo(bool success);
+  // Answers everything still held (videos with settings().rewardedSucceeds).
+  void ReleaseAll();
+
+  int heldInterstitials() const { return static_cast<int>(interstitials_.size()); }
+  int heldRewardedVideos() const { return static_cast<int>(videos_.size()); }
+  bool bannerShown() const { return bannerShown_; }
+  int age() const { return age_; }
+  // Every call in order: "ShowInterstitial", "ShowRewardedVideo", "ShowBanner", "HideBanner",
+  // "SetAge", "OpenRatingPage", "ShareApp".
+  const std::vector<std::string>& calls() const { return calls_; }
+  int CountCalls(const std::string& name) const;
+
+ private:
+  Settings settings_;
+  std::deque<std::function<void()>> interstitials_;
+  std::deque<std::function<void(bool)>> videos_;
+  std::vector<std::string> calls_;
+  bool bannerShown_ = false;
+  int age_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// What Files throws. The engine does not decide what a missing or unreadable file means:
+// the caller does (a save falls back to its first-run value, a missing catalog stops the game).
+class FileError : public std::runtime_error {
+ public:
+  enum class Kind {
+    NotFound,  // nothing at that path
+    Io,        // it exists (or should be created) but could not be read or written
+  };
+
+  FileError(Kind kind, std::filesystem::path path, const std::string& what)
+      : std::runtime_error(path.string() + ": " + what), kind_(kind), path_(std::move(path)) {}
+
+  Kind kind() const { return kind_; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  Kind kind_;
+  std::filesystem::path path_;
+};
+
+}  // namespace engine

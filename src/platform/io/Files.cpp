@@ -1,0 +1,121 @@
+#include "platform/io/Files.h"
+
+#include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL_stdinc.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+struct DataDirectorySettings {
+  std::filesystem::path overridden;
+  std::string organisation = "kickpals";
+  std::string application = "kickpals";
+};
+
+DataDirectorySettings& Settings() {
+  static DataDirectorySettings settings;
+  return settings;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+std::filesystem::path DefaultDataDirectory() {
+  char* pref = SDL_GetPrefPath(Settings().organisation.c_str(), Settings().application.c_str());
+  if (!pref) return std::filesystem::current_path() / "save";
+  std::filesystem::path path(pref);
+  SDL_free(pref);
+  return path;
+}
+
+void WriteAllTo(int fd, std::string_view bytes, const std::filesystem::path& tmp) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FileError(FileError::Kind::Io, tmp, "write failed: " + ErrnoText());
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
+}  // namespace
+
+std::filesystem::path Files::DataDirectory() {
+  std::filesystem::path dir =
+      Settings().overridden.empty() ? DefaultDataDirectory() : Settings().overridden;
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error || !std::filesystem::is_directory(dir))
+    throw FileError(FileError::Kind::Io, dir, "cannot create the data directory");
+  return dir;
+}
+
+void Files::SetDataDirectory(std::filesystem::path directory) {
+  Settings().overridden = std::move(directory);
+}
+
+void Files::SetApplicationName(std::string organisation, std::string application) {
+  Settings().organisation = std::move(organisation);
+  Settings().application = std::move(application);
+}
+
+std::filesystem::path Files::Join(const std::filesystem::path& directory, std::string_view name) {
+  return directory / std::filesystem::path(std::string(name));
+}
+
+void Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  // The temporary file lives beside the target: rename is atomic only within one file system.
+  // A fixed name means a crash leaves at most one stale temporary per target, reused next time.
+  std::filesystem::path tmp = dir / ("." + path.filename().string() + ".tmp");
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError(FileError::Kind::Io, path, "cannot create a temporary file: " + ErrnoText());
+  try {
+    WriteAllTo(fd, bytes, tmp);
+    // Without the sync a power cut after the rename could leave an empty target.
+    if (::fsync(fd) != 0) throw FileError(FileError::Kind::Io, tmp, "fsync failed: " + ErrnoText());
+  } catch (...) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    ::unlink(tmp.c_str());
+    throw FileError(FileError::Kind::Io, tmp, "close failed: " + ErrnoText());
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::string why = ErrnoText();
+    ::unlink(tmp.c_str());
+    throw FileError(FileError::Kind::Io, path, "rename failed: " + why);
+  }
+}
+
+std::string Files::ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::error_code error;
+    bool exists = std::filesystem::exists(path, error);
+    throw FileError(exists ? FileError::Kind::Io : FileError::Kind::NotFound, path,
+                    exists ? "cannot open for reading" : "no such file");
+  }
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw FileError(FileError::Kind::Io, path, "read failed");
+  return content;
+}
+
+bool Files::Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/io/FileError.h"
+
+namespace engine {
+
+// Every file access of the game goes through here (the browser build swaps what lies below).
+// Errors are thrown as FileError.
+class Files {
+ public:
+  // The per-user folder for saves: the one set by SetDataDirectory, otherwise SDL's
+  // preference path for the application. Created if missing; FileError(Io) when it cannot be.
+  static std::filesystem::path DataDirectory();
+  // Used by the app's --data-dir and by tests; an empty path goes back to the default.
+  static void SetDataDirectory(std::filesystem::path directory);
+  // Organisation and application names of the default per-user folder.
+  static void SetApplicationName(std::string organisation, std::string application);
+
+  // The file `name` inside `directory`; the name is used unchanged (spaces kept, no extension).
+  static std::filesystem::path Join(const std::filesystem::path& directory, std::string_view name);
+
+  // Replaces the file's whole content. The bytes go to a temporary file in the same folder,
+  // which is flushed to the disk and renamed over the target: after a crash at any moment the
+  // target holds either its old content or the new one.
+  static void WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+  // The whole content, byte for byte (zero bytes kept).
+  static std::string ReadAll(const std::filesystem::path& path);
+  static bool Exists(const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/io/Json.h"
+
+namespace engine {
+
+// A few named integers and texts (first-run markers, the ad service's entries) kept in one
+// small file. Every change rewrites the file atomically. A damaged or unwritable file is
+// reported on stderr and never stops the game: damaged reads as empty, a failed write keeps
+// the value for this run.
+class PreferenceStore {
+ public:
+  // Reads the file if it exists.
+  explicit PreferenceStore(std::filesystem::path file);
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // The usual place: "preferences.json" in Files::DataDirectory().
+  static std::filesystem::path DefaultFile();
+
+  bool HasKey(std::string_view key) const;
+  // `fallback` when the key is missing or holds something else.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  void Load();
+  void Save() const;
+
+  std::filesystem::path file_;
+  Json values_ = Json::object();
+};
+
+}  // namespace engine

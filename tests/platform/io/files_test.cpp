@@ -1,0 +1,115 @@
+#include "platform/io/Files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "support/TemporaryDirectory.h"
+
+namespace engine {
+namespace {
+
+using testing_support::TemporaryDirectory;
+
+std::string EveryByteValue() {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+  return bytes;
+}
+
+TEST(Files, WriteThenReadIsByteExact) {
+  TemporaryDirectory dir;
+  auto file = Files::Join(dir.path(), "Coin Key");
+  std::string bytes = EveryByteValue() + std::string("\0\0tail", 6);
+  Files::WriteAtomic(file, bytes);
+  EXPECT_EQ(Files::ReadAll(file), bytes);
+  EXPECT_EQ(file.filename().string(), "Coin Key");
+}
+
+TEST(Files, ShorterContentLeavesNoTailAndNoTemporaryFile) {
+  TemporaryDirectory dir;
+  auto file = dir / "value";
+  Files::WriteAtomic(file, "a much longer first content");
+  Files::WriteAtomic(file, "short");
+  EXPECT_EQ(Files::ReadAll(file), "short");
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(Files, EmptyContentMakesAnEmptyFile) {
+  TemporaryDirectory dir;
+  Files::WriteAtomic(dir / "empty", "");
+  EXPECT_TRUE(Files::Exists(dir / "empty"));
+  EXPECT_EQ(Files::ReadAll(dir / "empty"), "");
+}
+
+TEST(Files, ErrorsSayWhatWentWrong) {
+  TemporaryDirectory dir;
+  try {
+    Files::ReadAll(dir / "missing");
+    FAIL() << "reading a missing file must throw";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::NotFound);
+    EXPECT_EQ(e.path(), dir / "missing");
+  }
+  try {
+    Files::WriteAtomic(dir / "no such folder" / "file", "x");
+    FAIL() << "writing into a missing folder must throw";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::Io);
+  }
+  EXPECT_FALSE(Files::Exists(dir / "missing"));
+}
+
+TEST(Files, DataDirectoryOverrideIsCreated) {
+  TemporaryDirectory dir;
+  auto wanted = dir / "nested" / "saves";
+  Files::SetDataDirectory(wanted);
+  EXPECT_EQ(Files::DataDirectory(), wanted);
+  EXPECT_TRUE(std::filesystem::is_directory(wanted));
+  Files::SetDataDirectory({});
+}
+
+// A child rewrites the file in a loop, alternating two contents of different sizes, and is
+// killed at a random moment. Whatever the moment, the file holds one whole content.
+TEST(Files, WriteSurvivesAKillAtAnyMoment) {
+  TemporaryDirectory dir;
+  auto file = dir / "profile";
+  const std::string first(3 << 20, 'a');
+  const std::string second((1 << 20) + 17, 'b');
+  Files::WriteAtomic(file, first);
+
+  std::mt19937 rng(1234);
+  std::uniform_int_distribution<int> delayMicros(0, 20000);
+  for (int round = 0; round < 60; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        for (bool big = false;; big = !big) Files::WriteAtomic(file, big ? first : second);
+      } catch (...) {
+        ::_exit(2);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
+    std::string content = Files::ReadAll(file);
+    ASSERT_TRUE(content == first || content == second)
+        << "torn file in round " << round << ": " << content.size() << " bytes";
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "platform/io/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/io/Files.h"
+#include "support/TemporaryDirectory.h"
+
+namespace engine {
+namespace {
+
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  testing_support::TemporaryDirectory dir;
+  std::filesystem::path file = dir / "preferences.json";
+};
+
+TEST_F(PreferenceStoreTest, ValuesSurviveANewInstance) {
+  {
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HasKey("first run"));
+    store.SetInt("first run", 0);
+    store.SetInt("negative", -7);
+    store.SetString("name", "Zoë");
+  }
+  PreferenceStore again(file);
+  EXPECT_TRUE(again.HasKey("first run"));
+  EXPECT_EQ(again.GetInt("first run", 99), 0);
+  EXPECT_EQ(again.GetInt("negative"), -7);
+  EXPECT_EQ(again.GetString("name"), "Zoë");
+}
+
+TEST_F(PreferenceStoreTest, MissingOrMistypedKeysGiveTheFallback) {
+  PreferenceStore store(file);
+  store.SetString("text", "hello");
+  EXPECT_EQ(store.GetInt("absent", 5), 5);
+  EXPECT_EQ(store.GetInt("text", 5), 5);
+  EXPECT_EQ(store.GetString("absent", "none"), "none");
+}
+
+TEST_F(PreferenceStoreTest, DeletedKeyIsGoneAfterReload) {
+  {
+    PreferenceStore store(file);
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.DeleteKey("a");
+  }
+  PreferenceStore again(file);
+  EXPECT_FALSE(again.HasKey("a"));
+  EXPECT_TRUE(again.HasKey("b"));
+}
+
+TEST_F(PreferenceStoreTest, DamagedFileReadsAsEmptyAndIsRepairedByTheNextChange) {
+  for (const char* damage : {"{\"a\":1", "[1,2,3]", "\xFFgarbage", ""}) {
+    Files::WriteAtomic(file, damage);
+    testing::internal::CaptureStderr();
+    PreferenceStore store(file);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.HasKey("a")) << damage;
+    EXPECT_NE(message.find("damaged"), std::string::npos) << damage;
+    store.SetInt("a", 3);
+    EXPECT_EQ(PreferenceStore(file).GetInt("a"), 3) << damage;
+  }
+}
+
+TEST_F(PreferenceStoreTest, UnwritableFolderKeepsTheValueForThisRun) {
+  PreferenceStore store(dir / "no such folder" / "preferences.json");
+  testing::internal::CaptureStderr();
+  store.SetInt("marker", 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
+  EXPECT_TRUE(store.HasKey("marker"));
+}
+
+}  // namespace
+}  // namespace engine
