@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/ValueFormatError.h"
+#include "platform/io/Json.h"
+
+// The list form of stored values: {"Items":[...]}.
+template <class T>
+struct Wrapper {
+  std::vector<T> Items;
+};
+
+// Element types provide to_json / from_json for engine::Json, writing their fields in
+// declaration order.
+class JsonHelper {
+ public:
+  template <class T>
+  static std::string ToJson(const std::vector<T>& list, bool prettyPrint = false) {
+    Wrapper<T> wrapper{list};
+    engine::Json json = engine::Json::object();
+    json["Items"] = wrapper.Items;
+    return prettyPrint ? engine::ToPrettyJson(json) : engine::ToCompactJson(json);
+  }
+
+  // ValueFormatError when the text is not JSON or not a list of T.
+  template <class T>
+  static std::vector<T> FromJson(std::string_view json) {
+    Wrapper<T> wrapper;
+    try {
+      engine::Json parsed = engine::ParseJson(json);
+      parsed.at("Items").get_to(wrapper.Items);
+    } catch (const std::exception& e) {
+      throw ValueFormatError(std::string("not a stored list: ") + e.what());
+    }
+    return wrapper.Items;
+  }
+};
