@@ -1,0 +1,149 @@
+// One headless engine frame against the bare Box2D step of the same world, and the frame
+// rate of an empty scene. Ends with the figures bench/run collects.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kPairs = 8;  // 16 bodies, 8 hinges
+constexpr int kBusyObjects = 40;
+constexpr int kWaitingRoutines = 20;
+constexpr double kFrame = 1.0 / 60;
+
+float PairX(int i) { return -8.0f + 2.0f * i; }
+
+// A per-frame component doing a little arithmetic, like a game script.
+class Spinner : public Component {
+ public:
+  float angle = 0;
+
+ protected:
+  void Update() override { angle += 0.5f; }
+};
+
+// Holds one routine that waits far beyond the run.
+class Waiter : public Component {
+ protected:
+  void Start() override { StartRoutine(WaitLong()); }
+
+ private:
+  static Routine WaitLong() { co_await WaitSeconds(1e9); }
+};
+
+void BuildEngineScene(Scene& scene) {
+  auto& world = scene.AddSystem(std::make_unique<PhysicsWorld>(scene));
+  world.box2d().SetAllowSleeping(false);  // keep every body working, as fighters do
+  Scene::BuildScope scope(scene);
+  Object& floor = scene.CreateObject("floor");
+  floor.AddComponent<EdgeCollider2D>().points = {{-20, 0}, {20, 0}};
+  for (int i = 0; i < kPairs; ++i) {
+    Object& head = scene.CreateObject("head");
+    head.transform().SetPosition({PairX(i), 2});
+    head.AddComponent<Rigidbody2D>();
+    head.AddComponent<CircleCollider2D>().radius = 0.5f;
+    Object& leg = scene.CreateObject("leg");
+    leg.transform().SetPosition({PairX(i), 1});
+    auto& legBody = leg.AddComponent<Rigidbody2D>();
+    leg.AddComponent<BoxCollider2D>().size = {0.15f, 1};
+    auto& hip = head.AddComponent<HingeJoint2D>();
+    hip.connectedBody = &legBody;
+    hip.anchor = {0, -0.5f};
+    hip.SetUseMotor(true);
+    hip.SetMotor({30, 50});
+  }
+  for (int i = 0; i < kBusyObjects; ++i) scene.CreateObject("busy").AddComponent<Spinner>();
+  for (int i = 0; i < kWaitingRoutines; ++i) scene.CreateObject("waiter").AddComponent<Waiter>();
+}
+
+void BuildBox2DWorld(b2World& world) {
+  world.SetAllowSleeping(false);
+  b2BodyDef floorDef;
+  b2Body* floor = world.CreateBody(&floorDef);
+  b2EdgeShape edge;
+  edge.SetTwoSided({-20, 0}, {20, 0});
+  floor->CreateFixture(&edge, 0);
+  for (int i = 0; i < kPairs; ++i) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.angularDamping = 0.05f;
+    def.position = {PairX(i), 2};
+    b2Body* head = world.CreateBody(&def);
+    b2CircleShape circle;
+    circle.m_radius = 0.5f;
+    head->CreateFixture(&circle, 1);
+    def.position = {PairX(i), 1};
+    b2Body* leg = world.CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(0.075f, 0.5f);
+    leg->CreateFixture(&box, 1);
+    b2RevoluteJointDef hip;
+    hip.Initialize(head, leg, {PairX(i), 1.5f});
+    hip.enableMotor = true;
+    hip.motorSpeed = 30 * kDegToRad;
+    hip.maxMotorTorque = 50;
+    world.CreateJoint(&hip);
+  }
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+  Scene scene;
+  BuildEngineScene(scene);
+  for (auto _ : state) scene.RunFrame(kFrame);
+}
+BENCHMARK(BM_EngineFrame);
+
+void BM_Box2DStep(benchmark::State& state) {
+  b2World world({0, -9.81f});
+  BuildBox2DWorld(world);
+  for (auto _ : state) world.Step(static_cast<float>(kFrame), 8, 3);
+}
+BENCHMARK(BM_Box2DStep);
+
+void BM_EmptySceneFrame(benchmark::State& state) {
+  Scene scene;
+  for (auto _ : state) scene.RunFrame(kFrame);
+}
+BENCHMARK(BM_EmptySceneFrame);
+
+// Keeps each benchmark's time per iteration for the figures printed at the end.
+class FigureReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> secondsPerIteration;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+        secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const auto& t = reporter.secondsPerIteration;
+  if (t.count("BM_EngineFrame") && t.count("BM_Box2DStep"))
+    std::printf("ratio engine_frame_vs_box2d_step: %.3f\n", t.at("BM_EngineFrame") / t.at("BM_Box2DStep"));
+  if (t.count("BM_EmptySceneFrame"))
+    std::printf("fps empty_scene: %.0f\n", 1.0 / t.at("BM_EmptySceneFrame"));
+  return 0;
+}
