@@ -1,0 +1,70 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiInput.h"
+
+namespace engine::ui {
+
+void Button::SetInteractable(bool interactable) {
+  interactable_ = interactable;
+  if (!interactable) pressed_ = false;
+  RefreshLook();
+}
+
+Image* Button::image() const { return object().GetComponent<Image>(); }
+
+void Button::SetFace(SpriteRef sprite) {
+  if (Image* face = image()) face->SetSprite(std::move(sprite));
+}
+
+bool Button::canClick() const {
+  if (!isActiveAndEnabled() || !interactable_) return false;
+  const UiInput* input = scene().GetService<UiInput>();
+  return !input || input->IsReachable(object());
+}
+
+bool Button::SimulateClick() {
+  if (!canClick()) return false;
+  onPress.Invoke();
+  onRelease.Invoke();
+  // A press handler may have hidden the button; the tap still completes like a real one.
+  onClick.Invoke();
+  return true;
+}
+
+void Button::OnPointerDown(const PointerInfo&) {
+  if (!isActiveAndEnabled() || !interactable_) return;
+  pressed_ = true;
+  RefreshLook();
+  onPress.Invoke();
+}
+
+void Button::OnPointerUp(const PointerInfo&, bool click) {
+  if (!pressed_) return;
+  pressed_ = false;
+  RefreshLook();
+  onRelease.Invoke();
+  if (click && isActiveAndEnabled() && interactable_) onClick.Invoke();
+}
+
+void Button::OnDisable() {
+  pressed_ = false;
+}
+
+void Button::RefreshLook() {
+  Image* face = image();
+  if (!face) return;
+  const UiInput* input = scene().GetService<UiInput>();
+  Color tint = look.normal;
+  if (!interactable_)
+    tint = look.disabled;
+  else if (pressed_)
+    tint = look.pressed;
+  else if (input && input->focusedButton() == this)
+    tint = look.focused;
+  face->SetStateTint(tint);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,60 @@
+#pragma once
+#include "platform/input/Input.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/UiEvent.h"
+
+namespace engine::ui {
+
+class Image;
+
+struct ButtonLook {
+  // Tints multiplied into the face image's colour for each state.
+  Color normal = Color::White();
+  Color pressed = {0.78f, 0.78f, 0.78f, 1};
+  Color focused = {1, 0.95f, 0.8f, 1};
+  Color disabled = {0.6f, 0.6f, 0.6f, 0.75f};
+};
+
+// A pressable widget. Its face is the Image on the same object. onPress fires when a pointer
+// goes down on it, onRelease when that pointer lifts (wherever), onClick when it lifts over
+// this button again, without a drag in between. Non-interactable buttons still take the
+// pointer (nothing behind them gets it) but fire nothing.
+class Button : public PointerHandler {
+ public:
+  UiEvent<> onClick;
+  UiEvent<> onPress;
+  UiEvent<> onRelease;
+  KeyCode hotkey = 0;  // 0: none; otherwise a key that clicks the button while it is reachable
+  ButtonLook look;
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool interactable);
+  bool pressed() const { return pressed_; }
+
+  // The face image, or nullptr.
+  Image* image() const;
+  void SetFace(SpriteRef sprite);
+
+  // Acts like a player's tap: press, release and click, only when the button is active,
+  // interactable and not under a modal canvas. Returns whether it clicked.
+  bool SimulateClick();
+
+  // Sets the face tint for the current state (pressed, focused, disabled or normal).
+  void RefreshLook();
+
+  void OnPointerDown(const PointerInfo& info) override;
+  void OnPointerUp(const PointerInfo& info, bool click) override;
+
+ protected:
+  void OnEnable() override { RefreshLook(); }
+  void OnDisable() override;
+
+ private:
+  bool canClick() const;
+
+  bool interactable_ = true;
+  bool pressed_ = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,94 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ScreenQuad.h"
+#include "platform/ui/UiInput.h"
+#include "platform/ui/WidgetFrame.h"
+
+namespace engine::ui {
+
+namespace {
+
+// Children are drawn after (over) their parent, later siblings over earlier ones, so the
+// top-most hit is found by walking that order backwards.
+Object* RaycastTree(const Object& object, const WidgetFrame& frame, Vec2 canvasPoint) {
+  if (!object.activeInHierarchy()) return nullptr;
+  const auto& children = object.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (Object* hit = RaycastTree(**it, frame.Child(**it), canvasPoint)) return hit;
+  for (const auto& component : object.components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (graphic && graphic->enabled() && graphic->raycastTarget && frame.ContainsCanvasPoint(canvasPoint))
+      return const_cast<Object*>(&object);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Vec2 Canvas::outputSize() const {
+  if (const auto* render = scene().GetService<RenderSystem>()) return render->renderer().outputSize();
+  return settings_.designSize;
+}
+
+Object* Canvas::Raycast(Vec2 screenPoint) const {
+  const Vec2 canvasPoint = fit().ScreenToCanvas(screenPoint);
+  return RaycastTree(object(), WidgetFrame::OfCanvas(const_cast<Canvas&>(*this)), canvasPoint);
+}
+
+void Canvas::OnEnable() {
+  if (auto* render = scene().GetService<RenderSystem>()) render->AddScreenLayer(this);
+  UiInput::Of(scene()).AddCanvas(this);
+}
+
+void Canvas::OnDisable() {
+  if (auto* render = scene().GetService<RenderSystem>()) render->RemoveScreenLayer(this);
+  if (auto* input = scene().GetService<UiInput>()) input->RemoveCanvas(this);
+}
+
+void Canvas::DrawScreen(Renderer& renderer) {
+  if (!isActiveAndEnabled()) return;
+  const CanvasFit canvasFit = CanvasFit::For(settings_.designSize, renderer.outputSize());
+  DrawTree(renderer, object(), WidgetFrame::OfCanvas(*this), canvasFit);
+  DrawFocusFrame(renderer, canvasFit);
+}
+
+void Canvas::DrawTree(Renderer& renderer, const Object& object, const WidgetFrame& frame, const CanvasFit& fit) {
+  if (!object.activeInHierarchy()) return;
+  bool quadReady = false;
+  ScreenQuad quad;
+  for (const auto& component : object.components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (!graphic || !graphic->enabled()) continue;
+    if (!quadReady) {
+      quad = ScreenQuad::From(frame, fit);
+      quadReady = true;
+    }
+    graphic->Draw(renderer, quad);
+  }
+  for (const Object* child : object.children()) DrawTree(renderer, *child, frame.Child(*child), fit);
+}
+
+void Canvas::DrawFocusFrame(Renderer& renderer, const CanvasFit& fit) {
+  const auto* input = scene().GetService<UiInput>();
+  Button* focused = input ? input->focusedButton() : nullptr;
+  if (!focused || !focused->object().activeInHierarchy()) return;
+  const auto frame = WidgetFrame::Of(focused->object());
+  if (!frame || frame->canvas != this) return;
+  const Rect bounds = frame->CanvasBounds();
+  const Vec2 topLeft = fit.CanvasToScreen({bounds.x, bounds.y + bounds.h});
+  const float w = bounds.w * fit.scale, h = bounds.h * fit.scale;
+  const float t = settings_.focusFrameWidth * fit.scale;
+  const Color c = settings_.focusColor;
+  renderer.FillRect({topLeft.x - t, topLeft.y - t, w + 2 * t, t}, c);
+  renderer.FillRect({topLeft.x - t, topLeft.y + h, w + 2 * t, t}, c);
+  renderer.FillRect({topLeft.x - t, topLeft.y, t, h}, c);
+  renderer.FillRect({topLeft.x + w, topLeft.y, t, h}, c);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/ScreenLayer.h"
+#include "platform/ui/CanvasFit.h"
+
+namespace engine {
+class Object;
+}
+
+namespace engine::ui {
+
+struct WidgetFrame;
+
+struct CanvasSettings {
+  Vec2 designSize{1280, 720};  // design pixels the widget tree is laid out in
+  int order = 0;               // higher canvases draw later and take pointers first
+  bool modal = false;          // while active, widgets of lower canvases get no input
+  Color focusColor = Color::Hex(0xffd23f);  // the gamepad focus frame
+  float focusFrameWidth = 4;                // design pixels
+};
+
+// The root of a widget tree, drawn in screen space over the world. Its design rect is fitted
+// to the renderer's output with one uniform scale, centred. While active it is a screen layer
+// of the scene's RenderSystem and takes input through the scene's UiInput. Its children draw in
+// hierarchy order (a parent before its children, siblings in order); inactive objects do not.
+class Canvas : public Component, public ScreenLayer {
+ public:
+  explicit Canvas(CanvasSettings settings = {}) : settings_(settings) {}
+
+  const CanvasSettings& settings() const { return settings_; }
+  void SetOrder(int order) { settings_.order = order; }
+  void SetModal(bool modal) { settings_.modal = modal; }
+
+  // The renderer's output size, or the design size when the scene draws nothing.
+  Vec2 outputSize() const;
+  CanvasFit fit() const { return CanvasFit::For(settings_.designSize, outputSize()); }
+
+  // The top-most raycast target under a screen point, or nullptr.
+  Object* Raycast(Vec2 screenPoint) const;
+
+  void DrawScreen(Renderer& renderer) override;
+  int screenOrder() const override { return settings_.order; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void DrawTree(Renderer& renderer, const Object& object, const WidgetFrame& frame, const CanvasFit& fit);
+  void DrawFocusFrame(Renderer& renderer, const CanvasFit& fit);
+
+  CanvasSettings settings_;
+};
+
+}  // namespace engine::ui

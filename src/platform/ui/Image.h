@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine::ui {
+
+// A sprite stretched over the widget's rect, tinted by its colour; without a sprite, a
+// rectangle filled with the colour (panels, bars, dimmers).
+class Image : public Graphic {
+ public:
+  Image() = default;
+  explicit Image(SpriteRef sprite) : sprite_(std::move(sprite)) {}
+
+  const SpriteRef& sprite() const { return sprite_; }
+  void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
+  // Sizes the widget to the sprite's native size (source units = design pixels).
+  void SetNativeSize();
+
+  void Draw(Renderer& renderer, const ScreenQuad& quad) override;
+
+ private:
+  SpriteRef sprite_;
+};
+
+}  // namespace engine::ui

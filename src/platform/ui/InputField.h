@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/input/Input.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/UiEvent.h"
+
+namespace engine::ui {
+
+class Text;
+
+enum class ContentType { Standard, IntegerNumber };
+
+// A one-line text entry. A click on it starts editing: the typed text (UTF-8) is appended,
+// Backspace removes the last character (a whole code point), Return ends editing, and so does
+// a press anywhere else. onEndEdit gets the text when editing ends.
+class InputField : public PointerHandler {
+ public:
+  UiEvent<const std::string&> onEndEdit;
+  UiEvent<const std::string&> onValueChanged;
+  // Most characters (code points) the text may hold; 0 for no limit.
+  int characterLimit = 0;
+  // IntegerNumber takes digits and one leading minus sign only.
+  ContentType contentType = ContentType::Standard;
+  // The label that shows the text (and the caret), and what shows while the text is empty.
+  Handle<Text> textComponent;
+  Handle<Object> placeholder;
+  float caretBlinkSeconds = 0.5f;  // real time per caret phase
+
+  const std::string& text() const { return text_; }
+  // Sets the text as given, filtered by the content type and the limit.
+  void SetText(const std::string& text);
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool interactable) { interactable_ = interactable; }
+
+  bool isFocused() const { return focused_; }
+  void ActivateInputField();
+  // Ends editing and fires onEndEdit; nothing when not editing.
+  void EndEdit();
+
+  // Acts like a player who selects the whole text, types `text` and confirms: only when the
+  // field is active, interactable and not under a modal canvas. Returns whether it did.
+  bool SimulateType(const std::string& text);
+
+  // Called by UiInput while this field is being edited.
+  void HandleTyping(const std::string& typed, const std::vector<KeyCode>& keysDown);
+
+  void OnPointerUp(const PointerInfo& info, bool click) override;
+
+ protected:
+  void Start() override { RefreshDisplay(); }
+  void Update() override;
+  void OnDisable() override { EndEdit(); }
+
+ private:
+  bool Accepts(const std::string& current, const std::string& codePoint) const;
+  void Append(const std::string& typed);
+  void RefreshDisplay();
+
+  std::string text_;
+  bool interactable_ = true;
+  bool focused_ = false;
+  double caretPhaseStart_ = 0;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,46 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/core/Object.h"
+#include "platform/ui/WidgetFrame.h"
+
+namespace engine::ui {
+
+Vec2 RectTransform::anchoredPosition() const { return transform().localPosition().xy(); }
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+  const Vec3 p = transform().localPosition();
+  transform().SetLocalPosition({position, p.z});
+}
+
+void RectTransform::SetFixed(Vec2 anchor, Vec2 size, Vec2 position) {
+  anchorMin = anchorMax = anchor;
+  sizeDelta = size;
+  SetAnchoredPosition(position);
+}
+
+void RectTransform::Stretch() {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  sizeDelta = {0, 0};
+}
+
+Rect RectTransform::LocalRect(Vec2 parentSize) const {
+  const float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
+  const float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
+  return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+Vec2 RectTransform::PivotInParent(const Rect& parentRect) const {
+  const Vec2 reference{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
+                       anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+  return Vec2{parentRect.x + reference.x * parentRect.w, parentRect.y + reference.y * parentRect.h} +
+         anchoredPosition();
+}
+
+Rect RectTransform::CanvasRect() const {
+  const auto frame = WidgetFrame::Of(object());
+  if (!frame) return {};
+  return frame->CanvasBounds();
+}
+
+}  // namespace engine::ui

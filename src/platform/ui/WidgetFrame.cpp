@@ -1,0 +1,74 @@
+#include "platform/ui/WidgetFrame.h"
+
+#include <algorithm>
+
+#include "platform/core/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine::ui {
+
+WidgetFrame WidgetFrame::OfCanvas(Canvas& canvas) {
+  const Vec2 size = canvas.settings().designSize;
+  WidgetFrame frame;
+  frame.canvas = &canvas;
+  frame.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
+  frame.toCanvas = Affine2D::TRS(size / 2, 0, {1, 1});
+  return frame;
+}
+
+WidgetFrame WidgetFrame::Child(const Object& child) const {
+  WidgetFrame frame;
+  frame.canvas = canvas;
+  const Transform& t = child.transform();
+  Vec2 pivotInParent;
+  if (const RectTransform* rt = child.GetComponent<RectTransform>()) {
+    frame.rect = rt->LocalRect({rect.w, rect.h});
+    frame.pivot = rt->pivot;
+    pivotInParent = rt->PivotInParent(rect);
+  } else {
+    frame.rect = {-rect.w / 2, -rect.h / 2, rect.w, rect.h};
+    pivotInParent = Vec2{rect.x + rect.w / 2, rect.y + rect.h / 2} + t.localPosition().xy();
+  }
+  const Vec3 s = t.localScale();
+  frame.toCanvas = toCanvas * Affine2D::TRS(pivotInParent, t.localRotation(), {s.x, s.y});
+  return frame;
+}
+
+std::optional<WidgetFrame> WidgetFrame::Of(const Object& object) {
+  if (Canvas* canvas = object.GetComponent<Canvas>()) return OfCanvas(*canvas);
+  if (!object.parent()) return std::nullopt;
+  const auto parent = Of(*object.parent());
+  if (!parent) return std::nullopt;
+  return parent->Child(object);
+}
+
+Rect WidgetFrame::CanvasBounds() const {
+  const Vec2 corners[4] = {toCanvas.Apply({rect.x, rect.y}), toCanvas.Apply({rect.x + rect.w, rect.y}),
+                           toCanvas.Apply({rect.x, rect.y + rect.h}),
+                           toCanvas.Apply({rect.x + rect.w, rect.y + rect.h})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vec2& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::optional<Vec2> WidgetFrame::CanvasToLocal(Vec2 canvasPoint) const {
+  Affine2D inverse;
+  if (!toCanvas.Invert(inverse)) return std::nullopt;
+  return inverse.Apply(canvasPoint);
+}
+
+bool WidgetFrame::ContainsCanvasPoint(Vec2 canvasPoint) const {
+  const auto local = CanvasToLocal(canvasPoint);
+  return local && local->x >= rect.x && local->x <= rect.x + rect.w && local->y >= rect.y &&
+         local->y <= rect.y + rect.h;
+}
+
+Vec2 WidgetFrame::CanvasCenter() const { return toCanvas.Apply({rect.x + rect.w / 2, rect.y + rect.h / 2}); }
+
+}  // namespace engine::ui
