@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioEvent.h"
+
+namespace engine {
+
+class Clock;
+
+// Plays nothing and records every request. A clip "sounds" for its length on the clock's
+// real time (paused time not counted), so a test sees it end by running frames.
+class NullAudioBackend : public AudioBackend {
+ public:
+  explicit NullAudioBackend(const Clock& clock, int channels = 16);
+
+  const std::vector<AudioEvent>& events() const { return events_; }
+  void ClearEvents() { events_.clear(); }
+
+  int Prepare(std::string_view name, std::string_view wavBytes) override;
+  int Start(const AudioClip& clip, const VoiceSettings& voice) override;
+  void Stop(int channel) override;
+  void Pause(int channel) override;
+  void Resume(int channel) override;
+  void SetVolume(int channel, float volume) override;
+  ChannelState State(int channel) const override;
+
+  void PlayMusic(const AudioClip& clip, bool loop, float volume) override;
+  void StopMusic() override;
+  void PauseMusic() override;
+  void ResumeMusic() override;
+  void SetMusicVolume(float volume) override;
+  ChannelState MusicState() const override;
+
+ private:
+  struct Track {
+    bool active = false;
+    std::string clip;
+    double length = 0;
+    bool loop = false;
+    bool paused = false;
+    double playedBeforeResume = 0;
+    double resumedAt = 0;
+  };
+  Track Begin(const AudioClip& clip, bool loop) const;
+  ChannelState StateOf(const Track& track) const;
+  void PauseTrack(Track& track) const;
+  void ResumeTrack(Track& track) const;
+  void Record(AudioEvent::Kind kind, const Track& track, float volume = 1);
+
+  const Clock& clock_;
+  std::vector<Track> channels_;
+  Track music_;
+  int nextId_ = 0;
+  std::vector<AudioEvent> events_;
+};
+
+}  // namespace engine
