@@ -118,4 +118,10 @@ bool Files::Exists(const std::filesystem::path& path) {
   return std::filesystem::exists(path, error);
 }
 
+void Files::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0)
+    throw FileError(errno == ENOENT ? FileError::Kind::NotFound : FileError::Kind::Io, from,
+                    "cannot rename: " + ErrnoText());
+}
+
 }  // namespace engine

@@ -29,6 +29,8 @@ class Files {
   // The whole content, byte for byte (zero bytes kept).
   static std::string ReadAll(const std::filesystem::path& path);
   static bool Exists(const std::filesystem::path& path);
+  // Moves a file, replacing what is at `to` (keeping a damaged save aside, for instance).
+  static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 };
 
 }  // namespace engine
