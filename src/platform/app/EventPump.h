@@ -35,7 +35,7 @@ class EventPump : public FrameSystem {
   bool Rumble(int milliseconds, float strength = 1);
 
  private:
-  void Handle(const SDL_Event& event);
+  void Dispatch(const SDL_Event& event);
   void OpenPad(int deviceIndex);
   void ClosePad(int instanceId);
   Vec2 WindowToOutput(float x, float y) const;

@@ -19,6 +19,8 @@ class Camera : public Component {
   // The first active, enabled camera of the active scene whose object is tagged "MainCamera";
   // failing that, the first one enabled. nullptr when there is none.
   static Camera* main();
+  // The same rule for one scene.
+  static Camera* MainOf(const Scene& scene);
 
   // Size of what it draws to; the RenderSystem sets it from the renderer's output each frame.
   int pixelWidth() const { return pixelWidth_; }

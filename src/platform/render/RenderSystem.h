@@ -21,7 +21,7 @@ struct ScreenshotResult {
 // Draws the frame at the end of it: the world (every active SpriteRenderer of the scene,
 // sorted by layer, then order, then creation) through the main camera, then the screen layers.
 // Windowed, it draws and presents every frame. Headless, it draws only in frames for which a
-// screenshot was requested. Register it with scene.SetService<RenderSystem>().
+// screenshot was requested. It registers itself as the scene's RenderSystem service.
 class RenderSystem : public FrameSystem {
  public:
   enum class Mode { Windowed, Headless };
@@ -42,6 +42,8 @@ class RenderSystem : public FrameSystem {
 
   // Draws the world and the screen layers now, without presenting.
   void DrawFrame();
+  // Keeps the main camera's pixel size in step with the output before the game reads it.
+  void BeginFrame() override;
   void EndFrame() override;
 
  private:
