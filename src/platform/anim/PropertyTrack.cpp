@@ -19,10 +19,12 @@ std::optional<AnimatedProperty> PropertyFromName(std::string_view name) {
 }
 
 void PropertyTrack::Apply(Object& root, float time) const {
-  Object* target = path.empty() ? &root : root.Find(path);
-  if (!target) return;
+  if (Object* target = path.empty() ? &root : root.Find(path)) ApplyTo(*target, time);
+}
+
+void PropertyTrack::ApplyTo(Object& target, float time) const {
   const float v = curve.Evaluate(time);
-  Transform& t = target->transform();
+  Transform& t = target.transform();
   Vec3 p = t.localPosition(), s = t.localScale();
   switch (property) {
     case AnimatedProperty::PositionX: p.x = v; t.SetLocalPosition(p); break;
@@ -32,7 +34,7 @@ void PropertyTrack::Apply(Object& root, float time) const {
     case AnimatedProperty::ScaleY: s.y = v; t.SetLocalScale(s); break;
     case AnimatedProperty::Scale: t.SetLocalScale({v, v, s.z}); break;
     case AnimatedProperty::Alpha:
-      for (const auto& component : target->components())
+      for (const auto& component : target.components())
         if (auto* graphic = dynamic_cast<ui::Graphic*>(component.get())) graphic->SetAlpha(v);
       break;
   }

@@ -27,8 +27,10 @@ struct PropertyTrack {
   AnimatedProperty property = AnimatedProperty::PositionX;
   KeyframeCurve curve;
 
-  // Writes the curve's value at `time`; a missing target is skipped.
+  // Writes the curve's value at `time` to the target under `root`; a missing one is skipped.
   void Apply(Object& root, float time) const;
+  // Writes the curve's value at `time` to this object.
+  void ApplyTo(Object& target, float time) const;
 
   // From {"path": "...", "property": "scaleX", "keys": [[t, v], ...]}.
   static bool FromJson(const nlohmann::json& track, PropertyTrack& out, std::string& error);

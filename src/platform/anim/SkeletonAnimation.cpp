@@ -1,0 +1,126 @@
+#include "platform/anim/SkeletonAnimation.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/render/SpriteCache.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine::anim {
+
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> skeleton, SkeletonAnimationSettings settings)
+    : skeleton_(std::move(skeleton)), settings_(settings) {}
+
+void SkeletonAnimation::Awake() {
+  if (!built_) BuildParts();
+}
+
+void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> skeleton) {
+  skeleton_ = std::move(skeleton);
+  tracks_.clear();
+  BuildParts();
+}
+
+void SkeletonAnimation::BuildParts() {
+  for (const Handle<Object>& part : parts_)
+    if (part) scene().Destroy(*part);
+  parts_.clear();
+  built_ = true;
+  if (!skeleton_) return;
+  SpriteCache* sprites = scene().GetService<SpriteCache>();
+  for (const SkeletonPart& data : skeleton_->parts) {
+    Object* parent = data.parent.empty() ? &object() : FindPart(data.parent);
+    Object& part = scene().CreateObject(data.name, parent);
+    auto& rt = part.AddComponent<ui::RectTransform>();
+    rt.SetFixed({0.5f, 0.5f}, {0, 0});
+    if (!data.sprite.empty() && sprites) {
+      auto& image = part.AddComponent<ui::Image>(sprites->Load(data.sprite));
+      image.raycastTarget = false;
+      image.SetNativeSize();
+    }
+    parts_.emplace_back(&part);
+  }
+  ApplyPose();
+}
+
+Object* SkeletonAnimation::FindPart(std::string_view name) const {
+  for (const Handle<Object>& part : parts_)
+    if (part && part->name() == name) return part.get();
+  return nullptr;
+}
+
+const TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
+  const SkeletonAnimationData* animation = skeleton_ ? skeleton_->FindAnimation(name) : nullptr;
+  if (!animation) {
+    std::fprintf(stderr, "skeleton %s: no animation named \"%.*s\"\n", object().Path().c_str(),
+                 static_cast<int>(name.size()), name.data());
+    return nullptr;
+  }
+  Playing& playing = tracks_[track];
+  playing = Playing{TrackEntry{track, animation->name, loop, 0}, animation, false};
+  ApplyPose();
+  return &playing.entry;
+}
+
+void SkeletonAnimation::ClearTrack(int track) {
+  tracks_.erase(track);
+  ApplyPose();
+}
+
+void SkeletonAnimation::ClearTracks() {
+  tracks_.clear();
+  ApplyPose();
+}
+
+const TrackEntry* SkeletonAnimation::GetCurrent(int track) const {
+  auto it = tracks_.find(track);
+  return it == tracks_.end() ? nullptr : &it->second.entry;
+}
+
+void SkeletonAnimation::ApplyPose() {
+  if (!skeleton_) return;
+  for (size_t i = 0; i < parts_.size() && i < skeleton_->parts.size(); ++i) {
+    Object* part = parts_[i].get();
+    if (!part) continue;
+    const SkeletonPart& rest = skeleton_->parts[i];
+    part->transform().SetLocalPosition({rest.position, 0});
+    part->transform().SetLocalRotation(rest.rotation);
+    part->transform().SetLocalScale({rest.scale.x, rest.scale.y, 1});
+    for (const auto& component : part->components())
+      if (auto* graphic = dynamic_cast<ui::Graphic*>(component.get())) graphic->SetAlpha(1);
+  }
+  for (const auto& [index, playing] : tracks_) {
+    const SkeletonAnimationData& animation = *playing.animation;
+    float t = playing.entry.time;
+    if (playing.entry.loop && animation.duration > 0)
+      t = std::fmod(t, animation.duration);
+    else if (t > animation.duration)
+      t = animation.duration;
+    for (const PropertyTrack& track : animation.tracks)
+      if (Object* part = FindPart(track.path)) track.ApplyTo(*part, t);
+  }
+}
+
+void SkeletonAnimation::Update() {
+  if (tracks_.empty()) return;
+  const Clock& clock = scene().clock();
+  const float dt = static_cast<float>(settings_.unscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime()) *
+                   settings_.timeScale;
+  std::vector<TrackEntry> completed;
+  for (auto& [index, playing] : tracks_) {
+    playing.entry.time += dt;
+    if (!playing.entry.loop && !playing.completed && playing.entry.time >= playing.animation->duration) {
+      playing.completed = true;
+      completed.push_back(playing.entry);
+    }
+  }
+  ApplyPose();
+  // Handlers may start or clear tracks, so they run after the pose, on copies.
+  for (const TrackEntry& entry : completed) onComplete.Invoke(entry);
+}
+
+}  // namespace engine::anim

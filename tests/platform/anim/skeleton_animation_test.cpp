@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+
+namespace engine::anim {
+namespace {
+
+std::shared_ptr<const SkeletonData> Chest() {
+  std::string error;
+  auto data = SkeletonData::FromJson(nlohmann::json::parse(R"({
+    "parts": [
+      {"name": "base", "position": [0, -20]},
+      {"name": "lid", "parent": "base", "position": [0, 40]},
+      {"name": "glow"}
+    ],
+    "animations": [
+      {"name": "h1_1", "tracks": [{"path": "lid", "property": "y", "keys": [[0, 40], [0.5, 44], [1, 40]]}]},
+      {"name": "h1_2", "tracks": [{"path": "lid", "property": "rotation", "keys": [[0, 0], [0.6, 30]]}]},
+      {"name": "pulse", "duration": 2, "tracks": [{"path": "glow", "property": "scale", "keys": [[0, 1], [1, 2]]}]}
+    ]})"), error);
+  EXPECT_TRUE(data) << error;
+  return std::make_shared<const SkeletonData>(*data);
+}
+
+class SkeletonTest : public ::testing::Test {
+ protected:
+  SkeletonTest() {
+    skeleton.onComplete.AddListener([this](const TrackEntry& e) { completed.push_back(e.animationName); });
+  }
+  void Seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) scene.RunFrame(1.0 / 60);
+  }
+  Scene scene;
+  SkeletonAnimation& skeleton = scene.CreateObject("chest").AddComponent<SkeletonAnimation>(Chest());
+  std::vector<std::string> completed;
+};
+
+TEST_F(SkeletonTest, PartsAreBuiltAtTheirRestPoseUnderTheirParents) {
+  Object* lid = skeleton.FindPart("lid");
+  ASSERT_TRUE(lid);
+  EXPECT_EQ(lid->parent(), skeleton.FindPart("base"));
+  EXPECT_EQ(lid->transform().localPosition(), Vec3(0, 40, 0));
+}
+
+TEST_F(SkeletonTest, AOnceAnimationCompletesOnceWithItsNameAndHoldsItsLastPose) {
+  ASSERT_TRUE(skeleton.SetAnimation(0, "h1_2", false));
+  Seconds(0.5);
+  EXPECT_TRUE(completed.empty());
+  Seconds(0.2);
+  EXPECT_EQ(completed, std::vector<std::string>{"h1_2"});
+  Seconds(1);
+  EXPECT_EQ(completed.size(), 1u);
+  EXPECT_FLOAT_EQ(skeleton.FindPart("lid")->transform().localRotation(), 30);
+}
+
+TEST_F(SkeletonTest, ALoopingTrackNeverCompletes) {
+  skeleton.SetAnimation(0, "h1_1", true);
+  Seconds(3.25);
+  EXPECT_TRUE(completed.empty());
+  EXPECT_NEAR(skeleton.FindPart("lid")->transform().localPosition().y, 42, 0.1f);
+}
+
+TEST_F(SkeletonTest, TracksPlayTogetherAndClearingOneReturnsItsPartsToRest) {
+  skeleton.SetAnimation(0, "h1_1", true);
+  skeleton.SetAnimation(3, "pulse", true);
+  Seconds(0.5);
+  EXPECT_NEAR(skeleton.FindPart("glow")->transform().localScale().x, 1.5f, 0.02f);
+  EXPECT_NEAR(skeleton.FindPart("lid")->transform().localPosition().y, 44, 0.1f);
+  skeleton.ClearTrack(3);
+  EXPECT_EQ(skeleton.GetCurrent(3), nullptr);
+  EXPECT_FLOAT_EQ(skeleton.FindPart("glow")->transform().localScale().x, 1);
+  EXPECT_EQ(skeleton.GetCurrent(0)->animationName, "h1_1");
+}
+
+TEST_F(SkeletonTest, ReplacingATrackBeforeItsEndCompletesNothingAndUnknownNamesAreRefused) {
+  skeleton.SetAnimation(0, "h1_2", false);
+  Seconds(0.3);
+  skeleton.SetAnimation(0, "h1_1", true);
+  Seconds(1);
+  EXPECT_TRUE(completed.empty());
+  EXPECT_EQ(skeleton.SetAnimation(0, "nope", false), nullptr);
+  EXPECT_EQ(skeleton.GetCurrent(0)->animationName, "h1_1");
+}
+
+TEST_F(SkeletonTest, ACompleteHandlerCanStartTheNextAnimation) {
+  skeleton.onComplete.AddListener([this](const TrackEntry& e) {
+    if (e.animationName == "h1_2") skeleton.SetAnimation(0, "h1_2", false);
+  });
+  skeleton.SetAnimation(0, "h1_2", false);
+  Seconds(1.3);
+  EXPECT_EQ(completed, (std::vector<std::string>{"h1_2", "h1_2"}));
+}
+
+TEST(SkeletonDataJson, NamesThePartOrAnimationThatBreaksARule) {
+  struct Case {
+    const char* json;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {R"({"parts": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "listed before"},
+      {R"({"parts": [{"name": "a"}, {"name": "a"}]})", "unique"},
+      {R"({"parts": [{"name": "a"}], "animations": [{"name": "x", "tracks": [{"path": "z", "property": "y", "keys": [[0, 1]]}]}]})",
+       "no part named \"z\""},
+      {R"({"parts": [{"name": "a"}], "animations": [{"name": "x", "tracks": [{"path": "a", "property": "tint", "keys": [[0, 1]]}]}]})",
+       "animation \"x\""},
+      {R"({"animations": []})", "skeleton data"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(SkeletonData::FromJson(nlohmann::json::parse(c.json), error)) << c.json;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace engine::anim

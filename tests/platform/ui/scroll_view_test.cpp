@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "UiTestScene.h"
+#include "platform/ui/ScrollCell.h"
+#include "platform/ui/ScrollView.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::ButtonEvents;
+using testing::UiTestScene;
+using Kind = PointerEvent::Kind;
+
+class RecordingCell : public ScrollCell {
+ public:
+  int content = -1;
+  float lastPosition = -1;
+  void UpdateContent(int index) override { content = index; }
+  void UpdatePosition(float position) override { lastPosition = position; }
+};
+
+class ScrollViewTest : public ::testing::Test {
+ protected:
+  ScrollViewTest() {
+    Object& o = ui.Widget("carousel", {0, 0}, {1200, 300});
+    o.AddComponent<Image>();
+    view = &o.AddComponent<ScrollView>();
+    view->settings.itemSpacing = 200;
+    view->onItemSelected.AddListener([this](int i) { selected.push_back(i); });
+    cellTemplate.name = "cell";
+    cellTemplate.build = [](Scene& scene, Object* parent) -> Object& {
+      Object& cell = scene.CreateObject("cell", parent);
+      cell.AddComponent<RectTransform>().SetFixed({0.5f, 0.5f}, {150, 150});
+      cell.AddComponent<Image>();
+      cell.AddComponent<Button>();
+      cell.AddComponent<RecordingCell>();
+      return cell;
+    };
+    view->SetCellTemplate(&cellTemplate);
+    view->SetTotalCount(5);
+  }
+  RecordingCell& Cell(int i) { return *static_cast<RecordingCell*>(view->cells().at(i)); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) ui.Frame(1.0 / 60);
+  }
+  // Drags by dx design pixels in `steps` frames, optionally holding still before lifting.
+  void Drag(float dx, int steps, bool holdBeforeRelease) {
+    ui.Pointer(Kind::Down, {0, 0});
+    ui.Frame();
+    for (int i = 1; i <= steps; ++i) {
+      ui.Pointer(Kind::Move, {dx * i / steps, 0});
+      ui.Frame();
+    }
+    if (holdBeforeRelease) Frames(10);
+    ui.Pointer(Kind::Up, {dx, 0});
+    ui.Frame();
+  }
+
+  UiTestScene ui;
+  ScrollView* view = nullptr;
+  Template cellTemplate;
+  std::vector<int> selected;
+};
+
+TEST_F(ScrollViewTest, CellsArePlacedAlongXAndToldTheirNormalisedPosition) {
+  ASSERT_EQ(view->cells().size(), 5u);
+  EXPECT_FLOAT_EQ(Cell(1).transform().localPosition().x, 200);
+  EXPECT_FLOAT_EQ(Cell(0).lastPosition, 0.5f);
+  EXPECT_FLOAT_EQ(Cell(2).lastPosition, 0.9f);
+  EXPECT_EQ(Cell(2).content, 2);
+  EXPECT_FALSE(Cell(3).object().activeSelf());  // 1.1: past the visible range
+}
+
+TEST_F(ScrollViewTest, ASlowDragSnapsToTheNearestItemAndSelectsItOnce) {
+  Drag(-260, 13, true);  // 1.3 items to the left, then still
+  Frames(60);
+  EXPECT_FLOAT_EQ(view->position(), 1);
+  EXPECT_EQ(selected, std::vector<int>{1});
+  EXPECT_FALSE(view->isMoving());
+  EXPECT_TRUE(Cell(3).object().activeSelf());
+}
+
+TEST_F(ScrollViewTest, AFlingCarriesOnAndStillRestsOnAWholeItemInsideTheRange) {
+  Drag(-300, 3, false);  // fast
+  Frames(180);
+  EXPECT_GT(view->position(), 1.5f);
+  EXPECT_LE(view->position(), 4);
+  EXPECT_FLOAT_EQ(view->position(), std::round(view->position()));
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0], static_cast<int>(view->position()));
+}
+
+TEST_F(ScrollViewTest, ScrollToReachesTheItemWhenTheDurationIsOver) {
+  std::vector<float> positions;
+  view->onPositionChanged.AddListener([&](float p) { positions.push_back(p); });
+  view->ScrollTo(3, 0.4f);
+  Frames(23);  // 0.383 s
+  EXPECT_LT(view->position(), 3);
+  EXPECT_GT(view->position(), 2.5f);
+  EXPECT_TRUE(selected.empty());
+  Frames(2);
+  EXPECT_FLOAT_EQ(view->position(), 3);
+  Frames(30);
+  EXPECT_EQ(selected, std::vector<int>{3});
+  EXPECT_FLOAT_EQ(positions.back(), 3);
+  EXPECT_FLOAT_EQ(Cell(3).lastPosition, 0.5f);
+
+  view->ScrollTo(99, 0);  // beyond the end: the last item
+  Frames(1);
+  EXPECT_EQ(selected, (std::vector<int>{3, 4}));
+}
+
+TEST_F(ScrollViewTest, ADragStartedOnACellButtonScrollsInsteadOfClicking) {
+  ButtonEvents events(*Cell(0).object().GetComponent<Button>());
+  Drag(-200, 10, true);
+  EXPECT_EQ(events.press, 1);
+  EXPECT_EQ(events.release, 1);
+  EXPECT_EQ(events.click, 0);
+  Frames(30);
+  EXPECT_FLOAT_EQ(view->position(), 1);
+}
+
+}  // namespace
+}  // namespace engine::ui
