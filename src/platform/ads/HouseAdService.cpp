@@ -1,0 +1,210 @@
+#include "platform/ads/HouseAdService.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+using ui::RectTransform;
+
+bool CopyWithSdl(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+  std::fprintf(stderr, "share: cannot copy to the clipboard: %s\n", SDL_GetError());
+  return false;
+}
+
+Object& Panel(Scene& scene, const char* name, Object& parent, Vec2 anchor, Vec2 size, Vec2 position, Color color) {
+  Object& o = scene.CreateObject(name, &parent);
+  o.AddComponent<RectTransform>().SetFixed(anchor, size, position);
+  o.AddComponent<ui::Image>().SetColor(color);
+  return o;
+}
+
+ui::Text& Label(Scene& scene, const char* name, Object& parent, Vec2 position, Vec2 size, const std::string& text,
+                float fontSize) {
+  Object& o = scene.CreateObject(name, &parent);
+  o.AddComponent<RectTransform>().SetFixed({0.5f, 0.5f}, size, position);
+  ui::TextStyle style;
+  style.fontSize = fontSize;
+  style.wrap = true;
+  style.outlineWidth = 2;
+  style.outlineColor = Color::Hex(0x1d2b53);
+  return o.AddComponent<ui::Text>(text, style);
+}
+
+ui::Button& CardButton(Scene& scene, const char* name, Object& parent, Vec2 position, const char* caption) {
+  Object& o = Panel(scene, name, parent, {0.5f, 0.5f}, {220, 72}, position, Color::Hex(0xff7a3d));
+  Label(scene, "Caption", o, {0, 0}, {220, 72}, caption, 30);
+  return o.AddComponent<ui::Button>();
+}
+
+}  // namespace
+
+HouseAdService::HouseAdService(Scene& scene, HouseAdSettings settings)
+    : scene_(scene), settings_(std::move(settings)) {
+  if (!settings_.copyToClipboard) settings_.copyToClipboard = CopyWithSdl;
+  Build();
+}
+
+HouseAdService::~HouseAdService() {
+  // Button listeners point at this service; the objects may outlive it in a scene.
+  if (Object* root = root_.get()) scene_.Destroy(*root);
+}
+
+void HouseAdService::Build() {
+  Scene::BuildScope scope(scene_);
+  Object& root = scene_.CreateObject("HouseAds");
+  root.DontDestroyOnLoad();
+  root_ = &root;
+
+  ui::CanvasSettings overlay;
+  overlay.order = settings_.canvasOrder;
+  Object& strip = scene_.CreateObject("Overlay", &root);
+  strip.AddComponent<ui::Canvas>(overlay);
+  Object& banner = Panel(scene_, "Banner", strip, {0.5f, 0}, {1280, 90}, {0, 45}, Color::Hex(0x29366f, 0.95f));
+  Label(scene_, "Text", banner, {0, 0}, {1200, 80}, settings_.bannerText, 30);
+  banner.SetActive(false);
+  banner_ = &banner;
+  ui::Text& notice = Label(scene_, "Notice", strip, {0, 200}, {900, 80}, "", 38);
+  notice.object().SetActive(false);
+  noticeText_ = &notice;
+
+  ui::CanvasSettings modal = overlay;
+  modal.order = settings_.canvasOrder + 1;
+  modal.modal = true;
+  Object& cards = scene_.CreateObject("Cards", &root);
+  cards.AddComponent<ui::Canvas>(modal);
+  Object& dim = scene_.CreateObject("Dim", &cards);
+  dim.AddComponent<RectTransform>().Stretch();
+  dim.AddComponent<ui::Image>().SetColor({0, 0, 0, 0.65f});
+  cards.SetActive(false);
+  cards_ = &cards;
+
+  Object& interstitial = scene_.CreateObject("Interstitial", &cards);
+  Object& panel = Panel(scene_, "Panel", interstitial, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x3b5dc9));
+  Label(scene_, "Title", panel, {0, 130}, {660, 80}, settings_.interstitialTitle, 52);
+  Label(scene_, "Body", panel, {0, 20}, {640, 120}, settings_.interstitialBody, 32);
+  CardButton(scene_, "Close", panel, {0, -140}, "Close").onClick.AddListener([this] { CloseInterstitial(); });
+  interstitialCard_ = &interstitial;
+
+  Object& rewarded = scene_.CreateObject("Rewarded", &cards);
+  Object& videoPanel = Panel(scene_, "Panel", rewarded, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x38b764));
+  Label(scene_, "Title", videoPanel, {0, 130}, {660, 80}, settings_.rewardedTitle, 52);
+  countdownText_ = &Label(scene_, "Countdown", videoPanel, {0, 20}, {640, 120}, "", 44);
+  CardButton(scene_, "Skip", videoPanel, {0, -140}, "Skip").onClick.AddListener([this] { FinishRewarded(false); });
+  rewardedCard_ = &rewarded;
+}
+
+bool HouseAdService::cardShown() const {
+  const Object* cards = cards_.get();
+  return cards && cards->activeSelf();
+}
+
+bool HouseAdService::bannerShown() const {
+  const Object* banner = banner_.get();
+  return banner && banner->activeSelf();
+}
+
+std::string HouseAdService::notice() const {
+  const ui::Text* text = noticeText_.get();
+  return text && text->object().activeSelf() ? text->text() : std::string();
+}
+
+void HouseAdService::ShowCard(Object& card) {
+  interstitialCard_->SetActive(&card == interstitialCard_.get());
+  rewardedCard_->SetActive(&card == rewardedCard_.get());
+  cards_->SetActive(true);
+}
+
+void HouseAdService::HideCards() {
+  if (Object* cards = cards_.get()) cards->SetActive(false);
+}
+
+void HouseAdService::ShowInterstitial(std::function<void()> onClosed) {
+  ++interstitialRequests_;
+  const int every = std::max(1, settings_.interstitialEvery);
+  if (cardShown() || !interstitialCard_ || interstitialRequests_ % every != 0) {
+    if (onClosed) onClosed();
+    return;
+  }
+  pendingInterstitial_ = std::move(onClosed);
+  ShowCard(*interstitialCard_);
+}
+
+void HouseAdService::CloseInterstitial() {
+  HideCards();
+  auto callback = std::exchange(pendingInterstitial_, nullptr);
+  if (callback) callback();
+}
+
+void HouseAdService::ShowRewardedVideo(std::function<void(bool)> onFinished) {
+  if (cardShown() || !rewardedCard_ || !settings_.rewardedAvailable) {
+    if (onFinished) onFinished(false);
+    return;
+  }
+  pendingRewarded_ = std::move(onFinished);
+  ShowCard(*rewardedCard_);
+  countdownText_->StartRoutine(Countdown());
+}
+
+Routine HouseAdService::Countdown() {
+  double left = settings_.rewardedSeconds;
+  while (left > 0) {
+    countdownText_->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))));
+    const double step = std::min(1.0, left);
+    co_await WaitRealtime(step);
+    left -= step;
+  }
+  FinishRewarded(true);
+}
+
+void HouseAdService::FinishRewarded(bool success) {
+  // Hiding the card ends the countdown routine as well.
+  HideCards();
+  auto callback = std::exchange(pendingRewarded_, nullptr);
+  if (callback) callback(success);
+}
+
+void HouseAdService::ShowBanner() {
+  if (Object* banner = banner_.get()) banner->SetActive(true);
+}
+
+void HouseAdService::HideBanner() {
+  if (Object* banner = banner_.get()) banner->SetActive(false);
+}
+
+void HouseAdService::OpenRatingPage() { ShowNotice(settings_.ratingNotice); }
+
+void HouseAdService::ShareApp() {
+  const bool copied = settings_.copyToClipboard(settings_.shareLine);
+  ShowNotice(copied ? settings_.sharedNotice : settings_.shareFailedNotice);
+}
+
+void HouseAdService::ShowNotice(const std::string& text) {
+  ui::Text* notice = noticeText_.get();
+  if (!notice) return;
+  notice->StopAllRoutines();
+  notice->SetText(text);
+  notice->object().SetActive(true);
+  notice->StartRoutine(HideNoticeLater());
+}
+
+Routine HouseAdService::HideNoticeLater() {
+  co_await WaitRealtime(settings_.noticeSeconds);
+  if (ui::Text* notice = noticeText_.get()) notice->object().SetActive(false);
+}
+
+}  // namespace engine

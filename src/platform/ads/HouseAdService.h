@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/ads/AdService.h"
+#include "platform/core/Handle.h"
+#include "platform/input/Input.h"
+#include "platform/time/Routine.h"
+
+namespace engine {
+
+class Object;
+class Scene;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+
+struct HouseAdSettings {
+  int interstitialEvery = 3;      // a card for every Nth interstitial request; the others answer at once
+  float rewardedSeconds = 5;      // the video card's countdown (real time)
+  bool rewardedAvailable = true;
+  float noticeSeconds = 2;        // how long the rating and sharing notices stay
+  int canvasOrder = 1000;         // above the game's canvases
+  std::string interstitialTitle = "Take a breather!";
+  std::string interstitialBody = "Stretch those legs. The next match is waiting.";
+  std::string rewardedTitle = "Bonus time";
+  std::string bannerText = "New fighters every week in the shop!";
+  std::string ratingNotice = "Thanks for rating!";
+  std::string shareLine = "Come and kick with me - a two-button physics party game!";
+  std::string sharedNotice = "Link copied to the clipboard";
+  std::string shareFailedNotice = "Could not copy the link";
+  // Puts the share line on the clipboard; true when it did. Defaults to SDL's clipboard.
+  std::function<bool(const std::string&)> copyToClipboard;
+};
+
+// Ads drawn by the game itself, on its own canvases above everything else: a closable
+// interstitial card, a rewarded "video" card with a countdown and a skip button, a banner strip
+// along the bottom, and short notices for rating and sharing. While a card is up it is modal:
+// the game's widgets get no input. Every request gets exactly one answer: a card's callback
+// runs when it is closed (or its countdown ends); a request that cannot show a card (skipped by
+// the frequency, another card open, no video available) is answered at once.
+class HouseAdService : public AdService {
+ public:
+  HouseAdService(Scene& scene, HouseAdSettings settings = {});
+  ~HouseAdService() override;
+
+  void ShowInterstitial(std::function<void()> onClosed) override;
+  void ShowRewardedVideo(std::function<void(bool success)> onFinished) override;
+  bool IsRewardedVideoAvailable() const override { return settings_.rewardedAvailable; }
+  void ShowBanner() override;
+  void HideBanner() override;
+  void SetAge(int age) override { age_ = age; }
+  void OpenRatingPage() override;
+  void ShareApp() override;
+
+  HouseAdSettings& settings() { return settings_; }
+  int age() const { return age_; }
+  bool cardShown() const;
+  bool bannerShown() const;
+  // The notice on screen, or empty.
+  std::string notice() const;
+
+ private:
+  void Build();
+  void ShowCard(Object& card);
+  void HideCards();
+  void CloseInterstitial();
+  void FinishRewarded(bool success);
+  void ShowNotice(const std::string& text);
+  Routine Countdown();
+  Routine HideNoticeLater();
+
+  Scene& scene_;
+  HouseAdSettings settings_;
+  int interstitialRequests_ = 0;
+  int age_ = 0;
+  std::function<void()> pendingInterstitial_;
+  std::function<void(bool)> pendingRewarded_;
+
+  Handle<Object> root_;
+  Handle<Object> cards_;
+  Handle<Object> interstitialCard_;
+  Handle<Object> rewardedCard_;
+  Handle<ui::Text> countdownText_;
+  Handle<Object> banner_;
+  Handle<ui::Text> noticeText_;
+};
+
+}  // namespace engine

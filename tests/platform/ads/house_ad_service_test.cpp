@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../ui/UiTestScene.h"
+#include "platform/ads/HouseAdService.h"
+
+namespace engine {
+namespace {
+
+using ui::testing::ButtonEvents;
+using ui::testing::UiTestScene;
+
+class HouseAdTest : public ::testing::Test {
+ protected:
+  HouseAdSettings Settings() {
+    HouseAdSettings s;
+    s.interstitialEvery = 2;
+    s.rewardedSeconds = 3;
+    s.copyToClipboard = [this](const std::string& line) {
+      copied.push_back(line);
+      return clipboardWorks;
+    };
+    return s;
+  }
+  ui::Button& CardButton(const std::string& path) {
+    Object* o = ui.scene.Find("HouseAds/Cards/" + path);
+    EXPECT_TRUE(o) << path;
+    return *o->GetComponent<ui::Button>();
+  }
+  void Seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) ui.Frame(1.0 / 60);
+  }
+  // Requests interstitials until one shows a card; counts the answers given at once.
+  void OpenInterstitial() {
+    while (!ads.cardShown()) ads.ShowInterstitial([this] { ++closed; });
+  }
+
+  UiTestScene ui;
+  std::vector<std::string> copied;
+  bool clipboardWorks = true;
+  HouseAdService ads{ui.scene, Settings()};
+  int closed = 0;
+};
+
+TEST_F(HouseAdTest, OnlyEveryNthInterstitialShowsACardAndTheOthersAnswerAtOnce) {
+  ads.ShowInterstitial([this] { ++closed; });
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(ads.cardShown());
+  ads.ShowInterstitial([this] { ++closed; });
+  EXPECT_TRUE(ads.cardShown());
+  EXPECT_EQ(closed, 1);
+  Seconds(10);
+  EXPECT_EQ(closed, 1);  // a card waits for its close button, however long
+  ui.Tap({0, -140});     // the close button, through real pointer routing
+  EXPECT_FALSE(ads.cardShown());
+  EXPECT_EQ(closed, 2);
+  CardButton("Interstitial/Panel/Close").SimulateClick();  // hidden now: nothing more
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(HouseAdTest, ARequestWhileACardIsOpenAnswersAtOnceAndTheOpenOneStillAnswersOnce) {
+  OpenInterstitial();
+  const int before = closed;
+  int second = 0, rewarded = 0;
+  bool rewardSuccess = true;
+  ads.ShowInterstitial([&] { ++second; });
+  ads.ShowRewardedVideo([&](bool ok) { ++rewarded; rewardSuccess = ok; });
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(rewarded, 1);
+  EXPECT_FALSE(rewardSuccess);
+  EXPECT_EQ(closed, before);
+  EXPECT_TRUE(CardButton("Interstitial/Panel/Close").SimulateClick());
+  EXPECT_EQ(closed, before + 1);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(HouseAdTest, ACloseCallbackMayAskForTheNextAd) {
+  ads.settings().interstitialEvery = 1;
+  int first = 0, chained = 0;
+  ads.ShowInterstitial([&] {
+    ++first;
+    // The card is already closed here, so the next request gets a card of its own.
+    ads.ShowInterstitial([&] { ++chained; });
+  });
+  CardButton("Interstitial/Panel/Close").SimulateClick();
+  EXPECT_EQ(first, 1);
+  EXPECT_TRUE(ads.cardShown());
+  EXPECT_EQ(chained, 0);
+  CardButton("Interstitial/Panel/Close").SimulateClick();
+  EXPECT_EQ(chained, 1);
+  EXPECT_EQ(first, 1);
+}
+
+TEST_F(HouseAdTest, RewardedVideoSucceedsWhenTheCountdownRunsOutAndFailsWhenSkipped) {
+  std::vector<bool> results;
+  ads.ShowRewardedVideo([&](bool ok) { results.push_back(ok); });
+  ASSERT_TRUE(ads.cardShown());
+  Seconds(2.9);
+  EXPECT_TRUE(results.empty());
+  Seconds(0.2);
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_FALSE(ads.cardShown());
+
+  ads.ShowRewardedVideo([&](bool ok) { results.push_back(ok); });
+  Seconds(1);
+  EXPECT_TRUE(CardButton("Rewarded/Panel/Skip").SimulateClick());
+  Seconds(5);  // the stopped countdown must not answer again
+  EXPECT_EQ(results, (std::vector<bool>{true, false}));
+}
+
+TEST_F(HouseAdTest, RewardedVideoCountsDownInRealTimeWhileTheGameIsFrozen) {
+  ui.scene.clock().SetTimeScale(0);
+  bool success = false;
+  ads.ShowRewardedVideo([&](bool ok) { success = ok; });
+  Seconds(3.1);
+  EXPECT_TRUE(success);
+}
+
+TEST_F(HouseAdTest, NoVideoAvailableAnswersFalseAtOnce) {
+  ads.settings().rewardedAvailable = false;
+  int answers = 0;
+  ads.ShowRewardedVideo([&](bool ok) { answers += ok ? 10 : 1; });
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(ads.IsRewardedVideoAvailable());
+  EXPECT_FALSE(ads.cardShown());
+}
+
+TEST_F(HouseAdTest, ACardIsModalForTheGamesWidgets) {
+  ui::Button& game = ui.AddButton("play", {400, 250});
+  game.hotkey = 'p';
+  ButtonEvents events(game);
+  OpenInterstitial();
+  ui.Tap({400, 250});
+  ui.Key('p');
+  EXPECT_FALSE(game.SimulateClick());
+  EXPECT_EQ(events.click, 0);
+  CardButton("Interstitial/Panel/Close").SimulateClick();
+  ui.Tap({400, 250});
+  ui.Key('p');
+  EXPECT_EQ(events.click, 2);
+}
+
+TEST_F(HouseAdTest, BannerShowsAlongTheBottomWithoutBlockingTheRestOfTheScreen) {
+  ui::Button& game = ui.AddButton("play", {0, 0});
+  ButtonEvents events(game);
+  ads.ShowBanner();
+  EXPECT_TRUE(ads.bannerShown());
+  ui.Tap({0, 0});
+  EXPECT_EQ(events.click, 1);
+  ads.HideBanner();
+  EXPECT_FALSE(ads.bannerShown());
+}
+
+TEST_F(HouseAdTest, SharingCopiesTheLineAndNoticesComeAndGo) {
+  ads.ShareApp();
+  EXPECT_EQ(copied, std::vector<std::string>{ads.settings().shareLine});
+  EXPECT_EQ(ads.notice(), ads.settings().sharedNotice);
+  Seconds(ads.settings().noticeSeconds + 0.1);
+  EXPECT_EQ(ads.notice(), "");
+
+  clipboardWorks = false;
+  ads.ShareApp();
+  EXPECT_EQ(ads.notice(), ads.settings().shareFailedNotice);
+  ads.OpenRatingPage();
+  EXPECT_EQ(ads.notice(), ads.settings().ratingNotice);
+}
+
+}  // namespace
+}  // namespace engine
