@@ -1,0 +1,65 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* CommandLineUsage() {
+  return "usage: kickpals [--headless] [--frames N] [--screenshot PATH] [--script FILE]\n"
+         "                [--data-dir DIR] [--dev] [--seed N] [--simulate N]\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        cl.error = a + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      cl.app.headless = true;
+    } else if (a == "--dev") {
+      cl.app.developmentPlatform = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--frames") {
+      const std::string* v = value("a frame count");
+      if (!v) break;
+      if (!ParseNumber(*v, cl.app.maxFrames) || cl.app.maxFrames < 0) cl.error = "--frames needs a frame count";
+    } else if (a == "--seed") {
+      const std::string* v = value("a number");
+      if (!v) break;
+      uint64_t seed = 0;
+      if (ParseNumber(*v, seed)) cl.app.seed = seed;
+      else cl.error = "--seed needs a number";
+    } else if (a == "--simulate") {
+      const std::string* v = value("a rally count");
+      if (!v) break;
+      if (!ParseNumber(*v, cl.simulateRallies) || cl.simulateRallies <= 0) cl.error = "--simulate needs a rally count";
+    } else if (a == "--screenshot") {
+      if (const std::string* v = value("a file")) cl.app.finalScreenshot = *v;
+    } else if (a == "--script") {
+      if (const std::string* v = value("a file")) cl.script = *v;
+    } else if (a == "--data-dir") {
+      if (const std::string* v = value("a folder")) cl.app.dataDirectory = *v;
+    } else {
+      cl.error = "unknown argument: " + a;
+    }
+    if (!cl.error.empty()) break;
+  }
+  if (cl.error.empty() && !cl.app.finalScreenshot.empty() && cl.app.maxFrames < 0 && cl.script.empty())
+    cl.error = "--screenshot needs --frames N (or a script)";
+  return cl;
+}

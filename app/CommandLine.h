@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/app/AppSettings.h"
+
+// What the player or a script asked for on the command line.
+struct CommandLine {
+  engine::AppSettings app;
+  std::string script;     // --script FILE
+  int simulateRallies = 0;  // --simulate N
+  bool help = false;
+  std::string error;      // empty when every argument was understood
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+const char* CommandLineUsage();

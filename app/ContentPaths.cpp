@@ -1,0 +1,10 @@
+#include "ContentPaths.h"
+
+#include <filesystem>
+
+void ApplyContentPaths(engine::AppSettings& settings) {
+  const std::filesystem::path content = KP_CONTENT_DIR;
+  const std::filesystem::path generated = KP_GENERATED_DIR;
+  settings.artDirectory = content / "art";
+  settings.soundDirectory = generated / "sound";
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// How the app runs: chosen on the command line.
+struct AppSettings {
+  bool headless = false;                // no window: fixed frame time, as fast as the CPU allows
+  bool developmentPlatform = false;     // the desktop development platform (--dev)
+  std::optional<uint64_t> seed;         // one seed for every random draw (--seed N)
+  std::filesystem::path dataDirectory;  // empty: the per-user data folder (--data-dir DIR)
+  std::filesystem::path artDirectory;   // where sprites are loaded from
+  std::filesystem::path soundDirectory; // where sound clips are loaded from
+  std::filesystem::path fontFile;       // the interface font; empty for the default
+  int maxFrames = -1;                   // stop after this many frames (--frames N); -1 runs on
+  std::string finalScreenshot;          // written after the last frame (--screenshot PATH)
+  double headlessFrameSeconds = 1.0 / 60;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/ads/ScriptedAdService.h"
+#include "platform/app/EventPump.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/app/Window.h"
+#include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/device/Random.h"
+#include "platform/input/Input.h"
+#include "platform/io/Files.h"
+#include "platform/io/PreferenceStore.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteCache.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/UiInput.h"
+
+namespace engine {
+
+namespace {
+// A frame that took longer (a breakpoint, a dragged window) counts as this long.
+constexpr double kLongestFrame = 0.1;
+}  // namespace
+
+Application::Application(AppSettings settings) : settings_(std::move(settings)) {
+  if (!settings_.dataDirectory.empty()) Files::SetDataDirectory(settings_.dataDirectory);
+  device_ = std::make_unique<Device>(settings_.developmentPlatform ? Platform::DevelopmentDesktop : Platform::Player);
+  random_ = settings_.seed ? std::make_unique<Random>(*settings_.seed) : std::make_unique<Random>();
+  preferences_ = std::make_unique<PreferenceStore>(PreferenceStore::DefaultFile());
+  ads_ = std::make_unique<ScriptedAdService>();
+  spriteCache_ = std::make_unique<SpriteCache>(SpriteCacheSettings{settings_.artDirectory.string()});
+
+  scene_ = std::make_unique<Scene>();
+  auto input = std::make_unique<Input>();
+  input_ = input.get();
+  if (!settings_.headless) CreateWindowedBackend();
+  if (!renderer_) {
+    settings_.headless = true;
+    CreateHeadlessBackend();
+  }
+  scene_->AddSystem(std::move(input));
+  ui::UiInput::Of(*scene_);  // routes this frame's input to the widgets, right after Input
+  scene_->AddSystem(std::make_unique<PhysicsWorld>(*scene_));
+  AudioSettings audio{settings_.soundDirectory};
+  scene_->AddSystem(settings_.headless ? AudioSystem::CreateRecorder(*scene_, audio)
+                                       : AudioSystem::CreateMixer(*scene_, audio));
+  device_->SetInput(input_);
+  render_ = &scene_->AddSystem(std::make_unique<RenderSystem>(
+      *scene_, *renderer_, settings_.headless ? RenderSystem::Mode::Headless : RenderSystem::Mode::Windowed));
+
+  scene_->SetService<Input>(input_);
+  scene_->SetService<RenderSystem>(render_);
+  scene_->SetService<SpriteCache>(spriteCache_.get());
+  ui::FontSettings fontSettings;
+  if (!settings_.fontFile.empty()) fontSettings.fontPath = settings_.fontFile.string();
+  fonts_ = std::make_unique<ui::FontLibrary>(fontSettings);
+  scene_->SetService<ui::FontLibrary>(fonts_.get());
+  scene_->SetService<Device>(device_.get());
+  scene_->SetService<Random>(random_.get());
+  scene_->SetService<PreferenceStore>(preferences_.get());
+  scene_->SetService<AdService>(ads_.get());
+}
+
+Application::~Application() {
+  scene_.reset();
+  renderer_.reset();
+  window_.reset();
+  SDL_Quit();
+}
+
+void Application::CreateWindowedBackend() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "no window: %s\n", SDL_GetError());
+    return;
+  }
+  window_ = Window::Create();
+  if (window_) renderer_ = Renderer::ForWindow(window_->sdl());
+  if (!renderer_) {
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    return;
+  }
+  // The pump feeds Input, so it runs first in the frame.
+  events_ = &scene_->AddSystem(std::make_unique<EventPump>(*input_, window_.get(), renderer_.get()));
+}
+
+void Application::CreateHeadlessBackend() {
+  renderer_ = Renderer::Offscreen(1280, 720);
+}
+
+void Application::SetAdService(std::unique_ptr<AdService> ads) {
+  ads_ = std::move(ads);
+  scene_->SetService<AdService>(ads_.get());
+}
+
+double Application::NextFrameSeconds() {
+  if (settings_.headless) return settings_.headlessFrameSeconds;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double seconds = lastCounter_ == 0 ? 1.0 / 60 : double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  return std::clamp(seconds, 0.0, kLongestFrame);
+}
+
+bool Application::RunFrame() {
+  scene_->RunFrame(NextFrameSeconds());
+  if (events_) {
+    if (const int buzz = device_->TakeVibrationRequests()) events_->Rumble(120 * std::min(buzz, 3));
+    if (events_->quitRequested()) quit_ = true;
+  }
+  return !quit_;
+}
+
+int64_t Application::framesRun() const { return scene_->clock().frameCount(); }
+
+int Application::Run() {
+  while (settings_.maxFrames < 0 || framesRun() < settings_.maxFrames) {
+    if (!settings_.finalScreenshot.empty() && framesRun() + 1 == settings_.maxFrames)
+      render_->RequestScreenshot(settings_.finalScreenshot);
+    if (!RunFrame()) break;
+  }
+  if (!settings_.finalScreenshot.empty()) {
+    const auto& shot = render_->lastScreenshot();
+    if (!shot || !shot->ok) {
+      // The window closed early or no frame ran: draw the scene as it stands.
+      render_->RequestScreenshot(settings_.finalScreenshot);
+      render_->EndFrame();
+    }
+    if (!render_->lastScreenshot() || !render_->lastScreenshot()->ok) return 1;
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+
+#include "platform/app/AppSettings.h"
+
+namespace engine {
+
+class AdService;
+class AudioSystem;
+class Device;
+class EventPump;
+class Input;
+class PhysicsWorld;
+class PreferenceStore;
+class Random;
+class RenderSystem;
+class Renderer;
+class Scene;
+class SpriteCache;
+class Window;
+namespace ui {
+class FontLibrary;
+}
+
+// Owns the scene with its systems and the engine services, picks the backends and runs frames.
+// Windowed: an SDL window, real sound and input, vsync. Headless: an offscreen renderer that
+// draws only for screenshots, recorded sound, scripted input and a fixed frame time.
+// Every service is also registered on the scene, so components find them with GetService<T>().
+class Application {
+ public:
+  explicit Application(AppSettings settings);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  const AppSettings& settings() const { return settings_; }
+  bool headless() const { return settings_.headless; }
+  Scene& scene() { return *scene_; }
+  Input& input() { return *input_; }
+  RenderSystem& render() { return *render_; }
+  Device& device() { return *device_; }
+  Random& random() { return *random_; }
+  PreferenceStore& preferences() { return *preferences_; }
+  AdService& ads() { return *ads_; }
+  SpriteCache& sprites() { return *spriteCache_; }
+  // Replaces the ad service (tests use a scripted one they can hold and release).
+  void SetAdService(std::unique_ptr<AdService> ads);
+
+  // Runs exactly one frame: a browser calls this; Run calls it in a loop. False once the
+  // player closed the window.
+  bool RunFrame();
+  // Frames until the window closes or maxFrames have run; then the final screenshot. Exit code.
+  int Run();
+  int64_t framesRun() const;
+
+ private:
+  void CreateWindowedBackend();
+  void CreateHeadlessBackend();
+  double NextFrameSeconds();
+
+  AppSettings settings_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  std::unique_ptr<AdService> ads_;
+  std::unique_ptr<SpriteCache> spriteCache_;
+  std::unique_ptr<ui::FontLibrary> fonts_;
+  std::unique_ptr<Scene> scene_;  // destroyed first: its objects use the services above
+  Input* input_ = nullptr;
+  EventPump* events_ = nullptr;
+  RenderSystem* render_ = nullptr;
+  uint64_t lastCounter_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace engine
