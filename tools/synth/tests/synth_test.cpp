@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "Recipe.h"
+#include "Renderer.h"
+#include "SignalStats.h"
+#include "Wav.h"
+
+namespace synth {
+namespace {
+
+using nlohmann::json;
+
+json Beeps() {
+  return json::parse(R"({
+    "tempo": 120, "bars": 1, "beatsPerBar": 2, "stepsPerBeat": 2, "sampleRate": 8000,
+    "instruments": {
+      "lead": {"wave": "square", "duty": 0.25, "release": 0.05, "gate": 0.5, "filter": {"cutoff": 2000}},
+      "hit": {"wave": "noise", "hitNote": "C2", "release": 0.01}
+    },
+    "tracks": [
+      {"instrument": "lead", "bars": ["C5 - . E4+G4+C5"]},
+      {"instrument": "hit", "bars": ["X . x ."]}
+    ]
+  })");
+}
+
+TEST(SynthRecipeTest, GridTokensBecomeNotes) {
+  const Recipe r = ParseRecipe(Beeps(), "beeps");
+  EXPECT_DOUBLE_EQ(r.length, 1.0);  // two beats at 120 bpm
+  ASSERT_EQ(r.notes.size(), 6u);
+  const NoteEvent& held = r.notes[0];
+  EXPECT_EQ(held.note, 72);
+  EXPECT_DOUBLE_EQ(held.start, 0);
+  EXPECT_DOUBLE_EQ(held.length, 0.25 + 0.25 * 0.5);  // held over the "-" step, then gated
+  for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(r.notes[size_t(i)].start, 0.75) << "chord note " << i;
+  EXPECT_EQ(r.notes[1].note, 64);
+  EXPECT_EQ(r.notes[4].note, 36);  // "X" plays the hit note
+  EXPECT_DOUBLE_EQ(r.notes[4].velocity, 1.0);
+  EXPECT_DOUBLE_EQ(r.notes[5].velocity, 0.6);
+}
+
+TEST(SynthRecipeTest, NoteNames) {
+  const std::pair<const char*, double> cases[] = {{"A4", 69}, {"C4", 60}, {"C#4", 61}, {"Bb3", 58}, {"C-1", 0}, {"G9", 127}};
+  for (const auto& [text, midi] : cases) EXPECT_EQ(ParseNoteName(text), midi) << text;
+  for (const char* bad : {"", "H4", "C", "C#", "C4x", "4C"}) EXPECT_THROW(ParseNoteName(bad), RecipeError) << bad;
+}
+
+TEST(SynthRecipeTest, MistakesAreNamedInTheMessage) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> damage;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"typo", [](json& j) { j["instruments"]["lead"]["atack"] = 0.1; }, "atack"},
+      {"short bar", [](json& j) { j["tracks"][0]["bars"][0] = "C5 - ."; }, "tracks[0].bars[0]"},
+      {"unknown instrument", [](json& j) { j["tracks"][1]["instrument"] = "drum"; }, "drum"},
+      {"bad note", [](json& j) { j["tracks"][0]["bars"][0] = "C5 - . Q4"; }, "Q4"},
+      {"bad wave", [](json& j) { j["instruments"]["hit"]["wave"] = "organ"; }, "organ"},
+      {"no length", [](json& j) { j.erase("bars"); }, "length"},
+  };
+  for (const Case& c : cases) {
+    json j = Beeps();
+    c.damage(j);
+    try {
+      ParseRecipe(j, "beeps");
+      ADD_FAILURE() << c.what << ": accepted";
+    } catch (const RecipeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+}
+
+TEST(SynthRenderTest, SameRecipeGivesTheSameBytes) {
+  const Recipe r = ParseRecipe(Beeps(), "beeps");
+  const std::string first = EncodeWav(Render(r), r.sampleRate);
+  EXPECT_EQ(first, EncodeWav(Render(ParseRecipe(Beeps(), "beeps")), r.sampleRate));
+  json changed = Beeps();
+  changed["tracks"][0]["bars"][0] = "C5 - . E4+G4+D5";
+  EXPECT_NE(first, EncodeWav(Render(ParseRecipe(changed, "beeps")), r.sampleRate));
+}
+
+uint32_t Le(const std::string& b, size_t at, int n) {
+  uint32_t v = 0;
+  for (int i = 0; i < n; ++i) v |= uint32_t(uint8_t(b[at + size_t(i)])) << (8 * i);
+  return v;
+}
+
+TEST(SynthWavTest, HeaderDescribesMono16BitPcm) {
+  const std::vector<float> samples = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f};
+  const std::string wav = EncodeWav(samples, 22050);
+  ASSERT_EQ(wav.size(), 44u + 12u);
+  EXPECT_EQ(wav.substr(0, 4), "RIFF");
+  EXPECT_EQ(Le(wav, 4, 4), wav.size() - 8);
+  EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+  EXPECT_EQ(Le(wav, 16, 4), 16u);
+  EXPECT_EQ(Le(wav, 20, 2), 1u);      // PCM
+  EXPECT_EQ(Le(wav, 22, 2), 1u);      // mono
+  EXPECT_EQ(Le(wav, 24, 4), 22050u);
+  EXPECT_EQ(Le(wav, 28, 4), 44100u);  // bytes per second
+  EXPECT_EQ(Le(wav, 32, 2), 2u);
+  EXPECT_EQ(Le(wav, 34, 2), 16u);
+  EXPECT_EQ(wav.substr(36, 4), "data");
+  EXPECT_EQ(Le(wav, 40, 4), 12u);
+  EXPECT_EQ(int16_t(Le(wav, 46, 2)), 16384);
+  EXPECT_EQ(int16_t(Le(wav, 50, 2)), 32767);
+  EXPECT_EQ(int16_t(Le(wav, 52, 2)), -32767);
+  EXPECT_EQ(int16_t(Le(wav, 54, 2)), 32767) << "out-of-range samples clamp";
+}
+
+TEST(SynthRenderTest, LoopWrapsTailsAroundAndOneShotEndsOnSilence) {
+  json j = Beeps();
+  j["tracks"][0]["bars"][0] = ". . . C5";
+  j["instruments"]["lead"]["release"] = 0.4;  // runs past the end
+  j["tracks"].erase(1);
+  const Recipe once = ParseRecipe(j, "once");
+  j["loop"] = true;
+  const Recipe looped = ParseRecipe(j, "looped");
+  const auto a = Render(once), b = Render(looped);
+  ASSERT_EQ(a.size(), 8000u);
+  ASSERT_EQ(b.size(), a.size());
+  EXPECT_EQ(a.back(), 0.0f);
+  EXPECT_NEAR(a.front(), 0.0f, 1e-6);
+  const SignalStats s = SignalStats::Of(b, looped.sampleRate);
+  EXPECT_GT(std::fabs(b[5]), 0.01) << "the tail wrapped to the start";
+  EXPECT_LE(s.seamStep, s.typicalStep);
+  EXPECT_NEAR(s.dcOffset, 0, 1e-6);
+  EXPECT_NEAR(s.peak, looped.peak, 1e-6);
+}
+
+}  // namespace
+}  // namespace synth
