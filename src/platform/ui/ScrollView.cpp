@@ -16,7 +16,7 @@ float EaseOutCubic(float t) {
   return 1 - u * u * u;
 }
 
-bool IsAtOrBelow(const Object& object, const Object& ancestor) {
+[[maybe_unused]] bool IsAtOrBelow(const Object& object, const Object& ancestor) {
   for (const Object* o = &object; o; o = o->parent())
     if (o == &ancestor) return true;
   return false;
