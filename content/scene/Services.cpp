@@ -1,0 +1,21 @@
+#include "scene/Services.h"
+
+#include "persistence/EncryptHelper.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "profile/GameManager.h"
+#include "scene/Catalogs.h"
+
+GameManager& BuildProfileService(engine::Scene& scene, const std::string& contentDataDirectory) {
+  ProfileSettings settings = LoadProfileSettings(contentDataDirectory);
+  GameCatalogs catalogs = LoadCatalogs(contentDataDirectory);
+  EncryptHelper::SetKey(settings.scramblingKey);
+
+  engine::Object& object = scene.CreateObject("GameManager");
+  GameManager& gameManager = object.AddComponent<GameManager>();
+  gameManager.key = settings.gameManagerKey;
+  AssignCatalogs(gameManager, catalogs);
+  gameManager.OnStart();
+  // After a scene reload the first profile stays and this newcomer is on its way out.
+  return *GameManager::ins;
+}

@@ -1,0 +1,224 @@
+#include "scene/Catalogs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/device/Random.h"
+#include "platform/io/Files.h"
+#include "platform/io/PreferenceStore.h"
+#include "profile/GameManager.h"
+#include "scene/Services.h"
+#include "support/TemporaryDirectory.h"
+
+namespace {
+
+using engine::Json;
+const std::string gameData = std::string(KP_CONTENT_DIR) + "/data";
+
+TEST(GameContent, EveryCatalogValidates) {
+  GameCatalogs catalogs = LoadCatalogs(gameData);
+  const auto& characters = catalogs.characterData.characterData;
+  ASSERT_GE(characters.size(), 12u);
+  std::map<Cost, int> sold;
+  for (const auto& row : characters)
+    if (row.price > 0) ++sold[row.cost];
+  EXPECT_GE(sold[Cost::Coin], 3);
+  EXPECT_GE(sold[Cost::Diamond], 3);
+  EXPECT_GE(sold[Cost::Video], 3);
+
+  EXPECT_EQ(catalogs.mapData.mapData.back().mapName, "Random");
+  EXPECT_GE(catalogs.playerNameData.playerNames.size(), 40u);
+  std::set<std::string> names(catalogs.playerNameData.playerNames.begin(),
+                              catalogs.playerNameData.playerNames.end());
+  EXPECT_EQ(names.size(), catalogs.playerNameData.playerNames.size()) << "names repeat";
+
+  // The ladder grows from two pairs and visits seven different arenas.
+  int previous = 2;
+  std::set<int> arenas;
+  EXPECT_EQ(catalogs.rumbleData.rumbleData.front().characterNumber, 2);
+  for (size_t i = 0; i < catalogs.rumbleData.rumbleData.size(); ++i) {
+    EXPECT_GE(catalogs.rumbleData.rumbleData[i].characterNumber, previous);
+    previous = catalogs.rumbleData.rumbleData[i].characterNumber;
+    arenas.insert(catalogs.rumbleRewardData.rumbleRewardData[i].mapId);
+  }
+  EXPECT_EQ(arenas.size(), 7u);
+
+  ProfileSettings settings = LoadProfileSettings(gameData);
+  EXPECT_EQ(settings.scramblingKey.size(), 6u);
+}
+
+TEST(GameContent, ArtPathsFollowTheSlugConvention) {
+  GameCatalogs catalogs = LoadCatalogs(gameData);
+  for (const auto& row : catalogs.characterData.characterData) {
+    ASSERT_EQ(row.sprites.size(), 3u);
+    const std::string folder = row.shopImage.substr(0, row.shopImage.rfind('/') + 1);
+    EXPECT_EQ(row.shopImage, folder + "portrait.svg");
+    EXPECT_EQ(row.sprites[0], folder + "head.svg");
+    EXPECT_EQ(row.sprites[1], folder + "leg.svg");
+    EXPECT_EQ(row.sprites[2], folder + "foot.svg");
+  }
+}
+
+// A small valid set of content files; each case breaks one rule.
+std::map<std::string, Json> ValidFiles() {
+  auto reward = [](const char* type, int value) { return Json{{"reward", type}, {"value", value}}; };
+  Json characters = Json::array();
+  for (int i = 0; i < 3; ++i)
+    characters.push_back({{"id", i}, {"characterName", "C"}, {"cost", i == 2 ? "Video" : "Coin"},
+                          {"price", i * 2}, {"shopImage", "p.svg"},
+                          {"sprites", {"h.svg", "l.svg", "f.svg"}}});
+  Json maps = Json::array();
+  for (int i = 0; i < 8; ++i)
+    maps.push_back({{"item", i}, {"mapName", "M"}, {"shopImage", ""}, {"changeMapIcon", "i.svg"},
+                    {"changedMapIcon", "s.svg"}, {"changeMapImage", "p.svg"}});
+  Json missions = Json::array();
+  for (int i = 0; i < 17; ++i)
+    missions.push_back({{"id", i}, {"missionName", "T"}, {"description", ""}, {"value", 1},
+                        {"coinReward", 5}, {"gemReward", 1}});
+  Json steps = Json::array(), stepRewards = Json::array(), floors = Json::array();
+  for (int i = 0; i < 7; ++i) {
+    steps.push_back({{"id", i}, {"characterNumber", 2 + i / 2}});
+    stepRewards.push_back({{"level", i}, {"mapId", i}, {"rewardSprite", ""},
+                           {"rewards", Json::array({reward("Coin", 10)})}});
+  }
+  for (int i = 0; i < 4; ++i)
+    floors.push_back({{"level", i}, {"team", i + 1},
+                      {"rewards", Json::array({reward("Coin", 10), reward("Diamond", 1)})}});
+  return {
+      {"characters.json", {{"characterData", characters}}},
+      {"maps.json", {{"mapData", maps}}},
+      {"missions.json", {{"missionData", missions}}},
+      {"rumble.json", {{"rumbleData", steps}}},
+      {"rumble_rewards.json", {{"rumbleRewardData", stepRewards}}},
+      {"one_for_all_rewards.json", {{"oneForAllRewardData", floors}}},
+      {"player_names.json", {{"playerNames", {"Ada", "Bo"}}}},
+      {"profile.json", {{"scramblingKey", "abcdef"}, {"gameManagerKey", "P"}, {"uiKey", "U"}}},
+  };
+}
+
+class BrokenCatalogs : public ::testing::Test {
+ protected:
+  // The loaders' complaint about the folder, or "" when they accept it.
+  std::string Complaint() const {
+    try {
+      LoadCatalogs(dir.path().string());
+      LoadProfileSettings(dir.path().string());
+    } catch (const CatalogsError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  void Write(const std::map<std::string, Json>& files) {
+    for (const auto& [name, json] : files) engine::Files::WriteAtomic(dir / name, json.dump());
+  }
+  testing_support::TemporaryDirectory dir;
+};
+
+TEST_F(BrokenCatalogs, TheFixtureItselfIsValid) {
+  Write(ValidFiles());
+  GameCatalogs catalogs = LoadCatalogs(dir.path().string());
+  EXPECT_EQ(catalogs.characterData.characterData[2].cost, Cost::Video);
+  EXPECT_EQ(catalogs.oneForAllRewardData.oneForAllRewardData[3].rewards[1].reward, RewardType::Diamond);
+  EXPECT_EQ(LoadProfileSettings(dir.path().string()).audioManagerKey, ProfileSettings{}.audioManagerKey);
+}
+
+TEST_F(BrokenCatalogs, MessageNamesTheFileTheRowAndTheRule) {
+  struct Case {
+    const char* file;
+    std::function<void(Json&)> breakIt;
+    std::vector<std::string> said;  // fragments the message must hold
+  };
+  const Case cases[] = {
+      {"characters.json", [](Json& j) { j["characterData"][1]["id"] = 5; },
+       {"characters.json, row 1", "position 1, found 5"}},
+      {"characters.json", [](Json& j) { j["characterData"][0]["price"] = 10; },
+       {"row 0", "price 0"}},
+      {"characters.json", [](Json& j) { j["characterData"][2]["cost"] = "Gold"; },
+       {"row 2", "\"cost\" must be one of Coin, Diamond, Video"}},
+      {"characters.json", [](Json& j) { j["characterData"][1]["sprites"].erase(0); },
+       {"row 1", "\"sprites\""}},
+      {"characters.json", [](Json& j) { j["characterData"][1].erase("characterName"); },
+       {"row 1", "needs \"characterName\""}},
+      {"characters.json", [](Json& j) { j["characterData"][2]["price"] = 0; }, {"row 2", "video"}},
+      {"maps.json", [](Json& j) { j["mapData"].erase(7); }, {"maps.json", "random", "found 7"}},
+      {"missions.json", [](Json& j) { j["missionData"].erase(16); }, {"missions.json", "0 to 16"}},
+      {"missions.json", [](Json& j) { j["missionData"][4]["value"] = 0; }, {"row 4", "target"}},
+      {"missions.json", [](Json& j) { j["missionData"][3]["coinReward"] = "lots"; },
+       {"row 3", "\"coinReward\" must be a 32-bit integer"}},
+      {"rumble.json", [](Json& j) { j["rumbleData"].push_back(j["rumbleData"][0]); },
+       {"rumble.json", "7 ladder steps; found 8"}},
+      {"rumble.json", [](Json& j) { j["rumbleData"][0]["characterNumber"] = 1; },
+       {"rumble.json, row 0", "characterNumber"}},
+      {"rumble_rewards.json", [](Json& j) { j["rumbleRewardData"][6]["mapId"] = 7; },
+       {"row 6", "arena id"}},
+      {"rumble_rewards.json", [](Json& j) { j["rumbleRewardData"][2]["rewards"] = Json::array(); },
+       {"row 2", "at least one reward"}},
+      {"rumble_rewards.json", [](Json& j) { j["rumbleRewardData"][2]["rewards"][0]["reward"] = "Gem"; },
+       {"row 2", "\"reward\" must be one of Coin, Diamond"}},
+      {"one_for_all_rewards.json", [](Json& j) { j["oneForAllRewardData"].erase(3); },
+       {"one_for_all_rewards.json", "4 floors"}},
+      {"one_for_all_rewards.json", [](Json& j) { j["oneForAllRewardData"][1]["team"] = 5; },
+       {"row 1", "\"team\""}},
+      {"player_names.json", [](Json& j) { j["playerNames"][1] = ""; }, {"player_names.json, row 1"}},
+      {"player_names.json", [](Json& j) { j.erase("playerNames"); }, {"needs a list \"playerNames\""}},
+      {"profile.json", [](Json& j) { j["scramblingKey"] = "abc"; }, {"profile.json", "six ASCII"}},
+      {"profile.json", [](Json& j) { j["uiKey"] = "P"; }, {"profile.json", "must differ"}},
+  };
+  for (const Case& c : cases) {
+    auto files = ValidFiles();
+    c.breakIt(files[c.file]);
+    Write(files);
+    const std::string complaint = Complaint();
+    EXPECT_NE(complaint, "") << c.file << ": the broken file was accepted";
+    for (const std::string& fragment : c.said)
+      EXPECT_NE(complaint.find(fragment), std::string::npos)
+          << "message: " << complaint << "\nmissing: " << fragment;
+  }
+}
+
+TEST_F(BrokenCatalogs, MissingOrUnparsableFileIsNamed) {
+  Write(ValidFiles());
+  engine::Files::WriteAtomic(dir / "maps.json", "{\"mapData\": [");
+  EXPECT_NE(Complaint().find("maps.json: cannot be read"), std::string::npos) << Complaint();
+  Write(ValidFiles());
+  std::filesystem::remove(dir / "missions.json");
+  EXPECT_NE(Complaint().find("missions.json: cannot be read"), std::string::npos) << Complaint();
+}
+
+TEST(ProfileService, StartsTheProfileFromTheGameContent) {
+  testing_support::TemporaryDirectory saves;
+  engine::Files::SetDataDirectory(saves.path());
+  {
+    engine::PreferenceStore preferences(saves / "preferences.json");
+    engine::Device device;
+    engine::Random random(3);
+    engine::Scene scene;
+    scene.SetService(&preferences);
+    scene.SetService(&device);
+    scene.SetService(&random);
+
+    GameManager& gm = BuildProfileService(scene, gameData);
+    ProfileSettings settings = LoadProfileSettings(gameData);
+    EXPECT_EQ(GameManager::ins.get(), &gm);
+    EXPECT_EQ(gm.key, settings.gameManagerKey);
+    EXPECT_TRUE(preferences.HasKey(settings.gameManagerKey));
+    EXPECT_EQ(gm.Characters().size(), gm.characterData.characterData.size());
+    EXPECT_EQ(EncryptHelper::key(), settings.scramblingKey);
+    EXPECT_EQ(EncryptHelper::LoadString(GameManager::name_key), "NoName");
+
+    // A scene reload builds it again: the first profile stays.
+    gm.SetCoin(9);
+    GameManager& again = BuildProfileService(scene, gameData);
+    EXPECT_EQ(&again, &gm);
+    EXPECT_EQ(again.Coin(), 9);
+  }
+  engine::Files::SetDataDirectory({});
+  EncryptHelper::SetKey(EncryptHelper::defaultKey);
+}
+
+}  // namespace
