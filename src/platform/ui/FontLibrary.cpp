@@ -47,9 +47,8 @@ const std::string* FontLibrary::ChosenPath() {
 
 bool FontLibrary::available() { return ChosenPath() != nullptr; }
 
-TTF_Font* FontLibrary::FontFor(int pixelSize, int outline) {
-  const auto key = std::make_pair(pixelSize, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+TTF_Font* FontLibrary::FontFor(int pixelSize) {
+  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
   const std::string* path = ChosenPath();
   if (!path) return nullptr;
   TTF_Font* font = TTF_OpenFont(path->c_str(), pixelSize);
@@ -58,15 +57,14 @@ TTF_Font* FontLibrary::FontFor(int pixelSize, int outline) {
     pathChoice_ = 2;
     return nullptr;
   }
-  TTF_SetFontOutline(font, outline);
-  fonts_[key] = font;
+  fonts_[pixelSize] = font;
   return font;
 }
 
 SpriteRef FontLibrary::Render(const TextRenderKey& key) {
   if (key.text.empty() || key.pixelSize <= 0) return nullptr;
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  TTF_Font* font = FontFor(key.pixelSize, key.outline);
+  TTF_Font* font = FontFor(key.pixelSize);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, key.align == HorizontalAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : key.align == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -84,7 +82,7 @@ SpriteRef FontLibrary::Render(const TextRenderKey& key) {
 }
 
 Vec2 FontLibrary::Measure(const std::string& text, int pixelSize) {
-  TTF_Font* font = FontFor(pixelSize, 0);
+  TTF_Font* font = FontFor(pixelSize);
   int w = 0, h = 0;
   if (font && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
   if (font && text.empty()) h = TTF_FontHeight(font);

@@ -2,8 +2,6 @@
 #include <cstddef>
 #include <map>
 #include <string>
-#include <tuple>
-#include <utility>
 
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
@@ -30,7 +28,6 @@ enum class VerticalAlign { Top, Middle, Bottom };
 struct TextRenderKey {
   std::string text;
   int pixelSize = 0;
-  int outline = 0;    // pixels of outline around the glyphs; 0 for the glyphs themselves
   int wrapWidth = 0;  // pixels; 0 breaks lines only at '\n'
   HorizontalAlign align = HorizontalAlign::Center;
   auto operator<=>(const TextRenderKey&) const = default;
@@ -58,12 +55,12 @@ class FontLibrary {
   size_t cachedCount() const { return cache_.size(); }
 
  private:
-  TTF_Font* FontFor(int pixelSize, int outline);
+  TTF_Font* FontFor(int pixelSize);
   const std::string* ChosenPath();
 
   FontSettings settings_;
   int pathChoice_ = -1;  // -1 unknown, 0 font, 1 fallback, 2 neither
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  std::map<int, TTF_Font*> fonts_;  // by pixel size
   std::map<TextRenderKey, SpriteRef> cache_;
 };
 

@@ -1,11 +1,27 @@
 #include "platform/ui/Image.h"
 
+#include <SDL.h>
+
+#include <cmath>
+
 #include "platform/core/Object.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenQuad.h"
 
 namespace engine::ui {
+
+namespace {
+// Solid images that are turned need a texture to turn; one white pixel, tinted, serves all.
+const SpriteRef& WhitePixel() {
+  static const SpriteRef pixel = [] {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+    return Sprite::FromSurface(surface, "white pixel");
+  }();
+  return pixel;
+}
+}  // namespace
 
 void Image::SetNativeSize() {
   if (!sprite_) return;
@@ -19,15 +35,13 @@ void Image::SetNativeSize() {
 void Image::Draw(Renderer& renderer, const ScreenQuad& quad) {
   const Color tint = drawColor();
   if (tint.a <= 0) return;
-  if (sprite_) {
-    DrawOptions options;
-    options.angle = quad.angle;
-    options.pivot = quad.pivot;
-    options.tint = tint;
-    renderer.DrawSprite(*sprite_, quad.dest, options);
-  } else {
-    renderer.FillRect(quad.dest, tint);
-  }
+  const bool turned = std::fabs(quad.angle) > 0.01f;
+  if (!sprite_ && !turned) return renderer.FillRect(quad.dest, tint);
+  DrawOptions options;
+  options.angle = quad.angle;
+  options.pivot = quad.pivot;
+  options.tint = tint;
+  renderer.DrawSprite(sprite_ ? *sprite_ : *WhitePixel(), quad.dest, options);
 }
 
 }  // namespace engine::ui

@@ -47,7 +47,7 @@ void Text::Draw(Renderer& renderer, const ScreenQuad& quad) {
   const int pixelSize = static_cast<int>(std::lround(style.fontSize * pixelsPerDesign));
   if (pixelSize <= 0) return;
   FontLibrary& fonts = FontLibrary::Of(scene());
-  TextRenderKey key{text_, pixelSize, 0, style.wrap ? static_cast<int>(quad.dest.w) : 0, style.horizontal};
+  const TextRenderKey key{text_, pixelSize, style.wrap ? static_cast<int>(quad.dest.w) : 0, style.horizontal};
   const SpriteRef glyphs = fonts.Render(key);
   const Vec2 size = glyphs ? Vec2{glyphs->region.w, glyphs->region.h} : Vec2{0, fonts.Measure("", pixelSize).y};
   const Vec2 at = Place(quad.dest, size, style);
@@ -60,11 +60,14 @@ void Text::Draw(Renderer& renderer, const ScreenQuad& quad) {
       renderer.DrawSprite(*glyphs, shadow, TurnedWith(quad, shadow, WithAlpha(style.shadowColor, tint.a)));
     }
     if (style.outlineWidth > 0) {
-      key.outline = std::max(1, static_cast<int>(std::lround(style.outlineWidth * pixelsPerDesign)));
-      if (const SpriteRef outline = fonts.Render(key)) {
-        const float o = float(key.outline);
-        const Rect around{dest.x - o, dest.y - o, outline->region.w, outline->region.h};
-        renderer.DrawSprite(*outline, around, TurnedWith(quad, around, WithAlpha(style.outlineColor, tint.a)));
+      // The glyphs drawn around themselves in the outline colour: the same line breaks as
+      // the fill, and no second rendering.
+      const float r = std::max(1.0f, style.outlineWidth * pixelsPerDesign);
+      const Color outline = WithAlpha(style.outlineColor, tint.a);
+      for (int i = 0; i < 8; ++i) {
+        const float a = i * 3.14159265f / 4;
+        const Rect around{dest.x + r * std::cos(a), dest.y + r * std::sin(a), dest.w, dest.h};
+        renderer.DrawSprite(*glyphs, around, TurnedWith(quad, around, outline));
       }
     }
     renderer.DrawSprite(*glyphs, dest, TurnedWith(quad, dest, tint));

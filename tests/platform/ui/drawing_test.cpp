@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/Text.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::UiTestScene;
+using Pixel = PixelBuffer::Pixel;
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+Image& Solid(UiTestScene& ui, const std::string& name, Vec2 position, Vec2 size, Color color, Object* parent = nullptr) {
+  Image& image = ui.Widget(name, position, size, parent).AddComponent<Image>();
+  image.SetColor(color);
+  return image;
+}
+
+PixelBuffer Draw(UiTestScene& ui) {
+  ui.render->DrawFrame();
+  return ui.renderer->ReadPixels();
+}
+
+TEST(CanvasDrawing, ChildrenDrawOverParentsAndLaterSiblingsOverEarlierOnesInactiveOnesNot) {
+  UiTestScene ui;
+  Image& back = Solid(ui, "back", {0, 0}, {400, 400}, Color::Hex(0xff0000));
+  Solid(ui, "child", {0, 0}, {100, 100}, Color::Hex(0x00ff00), &back.object());
+  Solid(ui, "sibling", {150, 0}, {100, 100}, Color::Hex(0x0000ff));
+  Image& hidden = Solid(ui, "hidden", {-150, 0}, {100, 100}, Color::Hex(0x0000ff));
+  hidden.object().SetActive(false);
+  const PixelBuffer px = Draw(ui);
+  EXPECT_EQ(px.At(640, 360), kGreen);
+  EXPECT_EQ(px.At(790, 360), kBlue);
+  EXPECT_EQ(px.At(490, 360), kRed);
+  EXPECT_EQ(px.At(100, 100), kBlack);
+}
+
+TEST(CanvasDrawing, HigherOrderCanvasesDrawOnTopAndTheFitLetterboxes) {
+  UiTestScene ui(1000, 1000);
+  CanvasSettings top;
+  top.order = 2;
+  Canvas& over = ui.AddCanvas("over", top);
+  Solid(ui, "square", {0, 0}, {128, 128}, Color::Hex(0x00ff00), &over.object());
+  // Registered after `over` but lower in order: drawn below it.
+  Object& full = ui.scene.CreateObject("full", &ui.AddCanvas("late").object());
+  full.AddComponent<RectTransform>().Stretch();
+  full.AddComponent<Image>().SetColor(Color::Hex(0xff0000));
+  const PixelBuffer px = Draw(ui);
+  // 1280x720 fitted into 1000x1000: 1000x562.5, centred vertically.
+  EXPECT_EQ(px.At(500, 500), kGreen);
+  EXPECT_EQ(px.At(10, 300), kRed);
+  EXPECT_EQ(px.At(500, 200), kBlack);
+  EXPECT_EQ(px.At(500, 800), kBlack);
+  // The square is 128 design pixels, 100 output pixels.
+  EXPECT_EQ(px.At(500 + 48, 500), kGreen);
+  EXPECT_EQ(px.At(500 + 53, 500), kRed);
+}
+
+TEST(CanvasDrawing, TurnedAndScaledImagesDrawTurnedAboutTheirPivot) {
+  UiTestScene ui;
+  Image& bar = Solid(ui, "bar", {0, 0}, {300, 20}, Color::Hex(0x00ff00));
+  bar.transform().SetLocalRotation(90);
+  bar.transform().SetLocalScale({0.5f, 1, 1});
+  const PixelBuffer px = Draw(ui);
+  EXPECT_EQ(px.At(640, 360 - 60), kGreen);
+  EXPECT_EQ(px.At(640, 360 + 60), kGreen);
+  EXPECT_EQ(px.At(640, 360 - 90), kBlack);
+  EXPECT_EQ(px.At(640 + 60, 360), kBlack);
+}
+
+TEST(TextDrawing, DrawsGlyphsInsideItsRectAndReusesTheRendering) {
+  FontLibrary fonts;
+  if (!fonts.available()) GTEST_SKIP() << "no font installed";
+  UiTestScene ui;
+  ui.scene.SetService<FontLibrary>(&fonts);
+  Object& o = ui.Widget("label", {0, 0}, {400, 100});
+  TextStyle style;
+  style.fontSize = 60;
+  style.outlineWidth = 3;
+  Text& text = o.AddComponent<Text>("Kick 99", style);
+  text.SetColor(Color::Hex(0xffffff));
+  PixelBuffer px = Draw(ui);
+  int lit = 0, litOutside = 0;
+  for (int y = 0; y < px.height; ++y)
+    for (int x = 0; x < px.width; ++x) {
+      const bool inside = x >= 440 && x < 840 && y >= 310 && y < 410;
+      if (px.At(x, y).r > 128) (inside ? lit : litOutside)++;
+    }
+  EXPECT_GT(lit, 500);
+  EXPECT_EQ(litOutside, 0);
+  const size_t cached = fonts.cachedCount();
+  text.SetColor(Color::Hex(0xffcc00));
+  Draw(ui);
+  EXPECT_EQ(fonts.cachedCount(), cached);
+  text.SetText("Kick 100");
+  Draw(ui);
+  EXPECT_GT(fonts.cachedCount(), cached);
+}
+
+TEST(TextDrawing, MalformedUtf8ShowsReplacementCharacters) {
+  Text text(std::string("a\xff" "b"));
+  EXPECT_EQ(text.text(), "a\xEF\xBF\xBD" "b");
+}
+
+}  // namespace
+}  // namespace engine::ui
