@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/ads/HouseAdService.h"
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/app/EventPump.h"
 #include "platform/audio/AudioSystem.h"
@@ -66,6 +67,8 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   scene_->SetService<Random>(random_.get());
   scene_->SetService<PreferenceStore>(preferences_.get());
   scene_->SetService<AdService>(ads_.get());
+  // In a window the ads are our own cards on screen; headless runs answer at once.
+  if (!settings_.headless) SetAdService(std::make_unique<HouseAdService>(*scene_));
 }
 
 Application::~Application() {
