@@ -1,0 +1,125 @@
+#include "audio/AudioManager.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "persistence/EncryptHelper.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/io/PreferenceStore.h"
+#include "profile/StoredValue.h"
+
+engine::Handle<AudioManager> AudioManager::ins;
+
+namespace {
+
+// A failed save keeps the switch for this run; the game goes on.
+void StoreSwitch(const char* key, bool on) {
+  try {
+    EncryptHelper::SaveInt(key, on ? 0 : 1);
+  } catch (const std::exception& e) {
+    std::cerr << "audio: cannot save \"" << key << "\" (" << e.what() << ")\n";
+  }
+}
+
+}  // namespace
+
+void AudioManager::SetIsMusicOn(bool value) {
+  isMusicOn = value;
+  StoreSwitch(music_key, value);
+}
+
+void AudioManager::SetIsVibrationOn(bool value) {
+  isVibrationOn = value;
+  StoreSwitch(vibration_key, value);
+}
+
+void AudioManager::OnStart() {
+  ins = engine::Handle<AudioManager>(*this);
+  audioSources.clear();
+  musicType = BgMusicType::None;
+  FirstTimePlay();
+}
+
+void AudioManager::FirstTimePlay() {
+  engine::PreferenceStore* preferences = scene().GetService<engine::PreferenceStore>();
+  if (!preferences) {
+    std::fprintf(stderr, "AudioManager: the scene has no PreferenceStore service\n");
+    std::abort();
+  }
+  if (!preferences->HasKey(key)) {
+    preferences->SetInt(key, 0);
+    SetIsMusicOn(true);
+    SetIsVibrationOn(true);
+    return;
+  }
+  if (auto stored = StoredValue::Read(vibration_key, [] { return EncryptHelper::LoadInt(vibration_key); }))
+    isVibrationOn = *stored == 0;
+  else
+    SetIsVibrationOn(true);
+  if (auto stored = StoredValue::Read(music_key, [] { return EncryptHelper::LoadInt(music_key); }))
+    isMusicOn = *stored == 0;
+  else
+    SetIsMusicOn(true);
+}
+
+engine::AudioSource* AudioManager::GetAudio() {
+  for (const auto& source : audioSources)
+    if (source && !source->isPlaying()) return source.get();
+  if (int(audioSources.size()) >= maxAudioSource) return nullptr;
+  engine::AudioSource& created = object().AddComponent<engine::AudioSource>();
+  audioSources.emplace_back(created);
+  return &created;
+}
+
+void AudioManager::PlayAudioClip(const engine::AudioClip* clip, float volume, bool isLoop) {
+  if (!isMusicOn || !clip) return;
+  engine::AudioSource* source = GetAudio();
+  if (!source) return;
+  source->SetVolume(volume);
+  source->SetLoop(isLoop);
+  source->SetClip(clip);
+  if (isLoop) source->Play();
+  else source->PlayOneShot(*clip);
+}
+
+void AudioManager::PlayAudioClip(ClipType type, bool isLoop) {
+  const ClipInfor& info = GetClip(type);
+  PlayAudioClip(info.clip, info.volume, isLoop);
+}
+
+const ClipInfor& AudioManager::GetClip(ClipType type) const {
+  assert(!listClip.empty() && "the effect table needs at least one row");
+  for (const ClipInfor& info : listClip)
+    if (info.type == type) return info;
+  return listClip.front();
+}
+
+void AudioManager::PlayMusic(BgMusicType type, bool loop) {
+  if (!isMusicOn) return;
+  const size_t row = size_t(type);
+  assert(row < listMusic.size() && listMusic[row].type == type && "the music table follows BgMusicType");
+  if (!musicAudio || row >= listMusic.size()) return;
+  musicType = type;
+  musicAudio->SetClip(listMusic[row].clip);
+  musicAudio->SetLoop(loop);
+  musicAudio->SetVolume(listMusic[row].volumn);
+  musicAudio->Play();
+}
+
+void AudioManager::StopMusic() {
+  if (musicAudio) musicAudio->Pause();
+}
+
+void AudioManager::StopAudio() {
+  for (const auto& source : audioSources)
+    if (source) source->Stop();
+}
+
+void AudioManager::StopAudio(ClipType type) {
+  const engine::AudioClip* clip = GetClip(type).clip;
+  for (const auto& source : audioSources)
+    if (source && source->clip() == clip) source->Stop();
+}

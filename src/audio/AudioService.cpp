@@ -1,0 +1,14 @@
+#include "audio/AudioService.h"
+
+#include "audio/AudioData.h"
+#include "audio/AudioManager.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+
+AudioManager& BuildAudioService(engine::Scene& scene, const std::filesystem::path& contentDataDirectory) {
+  const AudioData data = AudioData::Load(contentDataDirectory / "audio.json");
+  AudioManager& manager = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
+  data.ApplyTo(manager);
+  manager.OnStart();
+  return manager;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "audio/ClipType.h"
+
+namespace engine {
+class AudioClip;
+}
+
+// One row of the effect table.
+struct ClipInfor {
+  ClipType type = ClipType::click;
+  const engine::AudioClip* clip = nullptr;
+  float volume = 1;
+};
