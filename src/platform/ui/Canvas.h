@@ -24,6 +24,13 @@ struct CanvasSettings {
 // to the renderer's output with one uniform scale, centred. While active it is a screen layer
 // of the scene's RenderSystem and takes input through the scene's UiInput. Its children draw in
 // hierarchy order (a parent before its children, siblings in order); inactive objects do not.
+//
+//   Object& root = scene.CreateObject("Menu");
+//   root.AddComponent<ui::Canvas>();
+//   Object& play = scene.CreateObject("Play", &root);
+//   play.AddComponent<ui::RectTransform>().SetFixed({0.5f, 0}, {300, 90}, {0, 120});
+//   play.AddComponent<ui::Image>(sprites.Load("ui/play.svg"));
+//   play.AddComponent<ui::Button>().onClick.AddListener([] { ... });
 class Canvas : public Component, public ScreenLayer {
  public:
   explicit Canvas(CanvasSettings settings = {}) : settings_(settings) {}

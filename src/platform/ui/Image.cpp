@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenQuad.h"
+#include "platform/ui/WidgetFrame.h"
 
 namespace engine::ui {
 
@@ -27,9 +28,16 @@ void Image::SetNativeSize() {
   if (!sprite_) return;
   RectTransform* rt = object().GetComponent<RectTransform>();
   if (!rt) rt = &object().AddComponent<RectTransform>();
-  // Stretched anchors add the parent's size; native size means the anchors meet in a point.
-  rt->anchorMax = rt->anchorMin;
-  rt->sizeDelta = sprite_->nativeSize();
+  const Vec2 native = sprite_->nativeSize();
+  const auto parent = object().parent() ? WidgetFrame::Of(*object().parent()) : std::nullopt;
+  if (!parent) {
+    rt->anchorMax = rt->anchorMin;
+    rt->sizeDelta = native;
+    return;
+  }
+  // The anchors stay; sizeDelta makes up the difference to the native size.
+  rt->sizeDelta = {native.x - (rt->anchorMax.x - rt->anchorMin.x) * parent->rect.w,
+                   native.y - (rt->anchorMax.y - rt->anchorMin.y) * parent->rect.h};
 }
 
 void Image::Draw(Renderer& renderer, const ScreenQuad& quad) {

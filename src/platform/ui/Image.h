@@ -13,7 +13,8 @@ class Image : public Graphic {
 
   const SpriteRef& sprite() const { return sprite_; }
   void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
-  // Sizes the widget to the sprite's native size (source units = design pixels).
+  // Sizes the widget to the sprite's native size (source units = design pixels), keeping
+  // its anchors.
   void SetNativeSize();
 
   void Draw(Renderer& renderer, const ScreenQuad& quad) override;

@@ -2,12 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/render/SpriteCache.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine::anim {
 namespace {
@@ -96,6 +101,28 @@ TEST_F(SkeletonTest, ACompleteHandlerCanStartTheNextAnimation) {
   skeleton.SetAnimation(0, "h1_2", false);
   Seconds(1.3);
   EXPECT_EQ(completed, (std::vector<std::string>{"h1_2", "h1_2"}));
+}
+
+TEST(SkeletonSprites, PartsShowTheirArtAtNativeSize) {
+  const auto dir = std::filesystem::temp_directory_path() / "skeleton_sprites_test";
+  std::filesystem::create_directories(dir / "chest");
+  std::ofstream(dir / "chest" / "lid.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 40"><rect width="120" height="40" fill="#c60"/></svg>)";
+  SpriteCache sprites(SpriteCacheSettings{dir.string()});
+  Scene scene;
+  scene.SetService<SpriteCache>(&sprites);
+  std::string error;
+  auto data = SkeletonData::FromJson(
+      nlohmann::json::parse(R"({"parts": [{"name": "lid", "sprite": "chest/lid.svg"}, {"name": "joint"}]})"), error);
+  ASSERT_TRUE(data) << error;
+  auto& skeleton = scene.CreateObject("chest").AddComponent<SkeletonAnimation>(
+      std::make_shared<const SkeletonData>(*data));
+  auto* lid = skeleton.FindPart("lid")->GetComponent<ui::Image>();
+  ASSERT_TRUE(lid);
+  EXPECT_FALSE(lid->sprite()->placeholder);
+  EXPECT_EQ(skeleton.FindPart("lid")->GetComponent<ui::RectTransform>()->sizeDelta, Vec2(120, 40));
+  EXPECT_EQ(skeleton.FindPart("joint")->GetComponent<ui::Image>(), nullptr);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(SkeletonDataJson, NamesThePartOrAnimationThatBreaksARule) {

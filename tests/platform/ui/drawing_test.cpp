@@ -99,6 +99,23 @@ TEST(TextDrawing, DrawsGlyphsInsideItsRectAndReusesTheRendering) {
   EXPECT_GT(fonts.cachedCount(), cached);
 }
 
+TEST(TextDrawing, AMissingFontFallsBackAndNoFontAtAllDrawsNothingWithoutFailing) {
+  const FontSettings defaults;
+  FontLibrary fallback(FontSettings{"no/such/font.otf", defaults.fallbackPath, 16});
+  if (!FontLibrary(FontSettings{defaults.fallbackPath, "", 16}).available()) GTEST_SKIP() << "no fallback font";
+  EXPECT_TRUE(fallback.available());
+  EXPECT_TRUE(fallback.Render({"ok", 20, 0, HorizontalAlign::Center}));
+
+  FontLibrary none(FontSettings{"no/such/font.otf", "no/such/either.ttf", 16});
+  EXPECT_FALSE(none.available());
+  EXPECT_EQ(none.Render({"ok", 20, 0, HorizontalAlign::Center}), nullptr);
+  UiTestScene ui;
+  ui.scene.SetService<FontLibrary>(&none);
+  ui.Widget("label", {0, 0}, {400, 100}).AddComponent<Text>("hidden");
+  const PixelBuffer px = Draw(ui);
+  EXPECT_EQ(px.At(640, 360), kBlack);
+}
+
 TEST(TextDrawing, MalformedUtf8ShowsReplacementCharacters) {
   Text text(std::string("a\xff" "b"));
   EXPECT_EQ(text.text(), "a\xEF\xBF\xBD" "b");

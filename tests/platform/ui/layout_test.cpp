@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "platform/ui/CanvasFit.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetFrame.h"
@@ -83,6 +85,17 @@ TEST(NestedLayout, LocalPositionIsTheAnchoredPositionAndRotationTurnsAboutThePiv
   EXPECT_EQ(w.GetComponent<RectTransform>()->anchoredPosition(), Vec2(-40, 30));
   w.transform().SetLocalRotation(90);
   ExpectRect(w.GetComponent<RectTransform>()->CanvasRect(), {600 - 20, 390 - 50, 40, 100});
+}
+
+TEST(NestedLayout, NativeSizeTakesTheSpritesSourceSizeEvenFromStretchedAnchors) {
+  UiTestScene ui;
+  Object& o = ui.scene.CreateObject("picture", &ui.canvas->object());
+  auto& rt = o.AddComponent<RectTransform>();
+  rt.Stretch();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+  auto& image = o.AddComponent<Image>(Sprite::FromSurface(surface, "64x32"));
+  image.SetNativeSize();
+  ExpectRect(rt.CanvasRect(), {640 - 32, 360 - 16, 64, 32});
 }
 
 TEST(CanvasFitTest, ScalesUniformlyAndCentresInTheOutput) {
