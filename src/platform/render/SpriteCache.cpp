@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/render/Image.h"
 
@@ -24,30 +25,45 @@ struct FileBytes {
   void* data = nullptr;
   size_t size = 0;
   ~FileBytes() { SDL_free(data); }
-  // width = height = 0: natural size.
-  SDL_Surface* RasterizeSvg(int width, int height) const {
-    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* s = width > 0 || height > 0 ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_LoadSVG_RW(stream);
-    SDL_RWclose(stream);
-    return s;
-  }
-  SDL_Surface* Decode() const { return IMG_Load_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1); }
+  std::string_view view() const { return {static_cast<const char*>(data), size}; }
 };
 
-SDL_Surface* MakePlaceholderSurface() {
-  constexpr int kSize = 64, kCell = 8, kFrame = 3;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
-  const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
-  const Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
-  const Uint32 white = SDL_MapRGBA(s->format, 255, 255, 255, 255);
-  auto* px = static_cast<Uint32*>(s->pixels);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      const bool frame = x < kFrame || y < kFrame || x >= kSize - kFrame || y >= kSize - kFrame;
-      const bool odd = ((x / kCell) + (y / kCell)) % 2 != 0;
-      px[y * (s->pitch / 4) + x] = frame ? white : odd ? black : magenta;
-    }
-  return s;
+// The quoted value of an attribute of the root element, or empty.
+std::string AttributeValue(std::string_view root, std::string_view name) {
+  for (size_t at = root.find(name); at != std::string_view::npos; at = root.find(name, at + 1)) {
+    const size_t quote = at + name.size() + 1;
+    const bool whole = at > 0 && std::isspace(static_cast<unsigned char>(root[at - 1])) && quote < root.size() &&
+                       root[quote - 1] == '=' && (root[quote] == '"' || root[quote] == '\'');
+    if (!whole) continue;
+    const size_t close = root.find(root[quote], quote + 1);
+    if (close != std::string_view::npos) return std::string(root.substr(quote + 1, close - quote - 1));
+  }
+  return {};
+}
+
+// A length in user units ("120" or "120px"); 0 for other units, which the art does not use.
+float UserUnits(const std::string& value) {
+  char* end = nullptr;
+  const float number = std::strtof(value.c_str(), &end);
+  const std::string_view unit(end);
+  return end != value.c_str() && (unit.empty() || unit == "px") ? number : 0;
+}
+
+// The size the rasterizer gives the art at scale 1: width and height, else the view box.
+bool NaturalSvgSize(std::string_view svg, float& width, float& height) {
+  const size_t open = svg.find("<svg");
+  const size_t close = open == std::string_view::npos ? open : svg.find('>', open);
+  if (close == std::string_view::npos) return false;
+  const std::string_view root = svg.substr(open, close - open);
+  width = UserUnits(AttributeValue(root, "width"));
+  height = UserUnits(AttributeValue(root, "height"));
+  if (width <= 0 || height <= 0) {
+    std::string box = AttributeValue(root, "viewBox");
+    std::replace(box.begin(), box.end(), ',', ' ');
+    float x = 0, y = 0;
+    if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &width, &height) != 4) return false;
+  }
+  return width > 0 && height > 0;
 }
 }  // namespace
 
@@ -55,7 +71,11 @@ SpriteCache::SpriteCache(SpriteCacheSettings settings) : settings_(std::move(set
 
 SpriteRef SpriteCache::Placeholder() {
   static const SpriteRef placeholder = [] {
-    auto sprite = std::make_shared<Sprite>(*Sprite::FromSurface(MakePlaceholderSurface(), "placeholder", 64));
+    auto sprite = std::make_shared<Sprite>();
+    sprite->image = Image::Placeholder(64, 64, "placeholder");
+    sprite->region = {0, 0, 64, 64};
+    sprite->pixelsPerUnit = 64;
+    sprite->name = "placeholder";
     sprite->placeholder = true;
     return SpriteRef(sprite);
   }();
@@ -83,32 +103,27 @@ SpriteRef SpriteCache::LoadFile(const std::string& relativePath, int pixelWidth,
   bytes.data = SDL_LoadFile(path.c_str(), &bytes.size);
   if (!bytes.data) return fail("missing or unreadable");
 
-  SDL_Surface* surface = nullptr;
+  std::shared_ptr<Image> image;
   float rasterScale = 1;
   if (EndsWith(relativePath, ".svg")) {
-    // Rasterize once at natural size to learn the view box, then at the size we draw at.
-    SDL_Surface* natural = bytes.RasterizeSvg(0, 0);
-    if (!natural || natural->w <= 0 || natural->h <= 0) {
-      if (natural) SDL_FreeSurface(natural);
-      return fail("not a readable SVG");
-    }
-    const int naturalWidth = natural->w, naturalHeight = natural->h;
-    SDL_FreeSurface(natural);
-    int w = pixelWidth, h = pixelHeight;
-    if (w <= 0 && h <= 0) {
-      w = std::max(1, int(std::lround(naturalWidth * settings_.svgRasterScale)));
-      h = std::max(1, int(std::lround(naturalHeight * settings_.svgRasterScale)));
-    }
-    surface = bytes.RasterizeSvg(w, h);
-    if (!surface) return fail("not a readable SVG");
-    rasterScale = float(surface->w) / float(naturalWidth);
+    float naturalWidth = 0, naturalHeight = 0;
+    if (!NaturalSvgSize(bytes.view(), naturalWidth, naturalHeight)) return fail("no SVG size");
+    float scale = settings_.svgRasterScale;
+    if (pixelWidth > 0 || pixelHeight > 0)
+      scale = pixelWidth > 0 ? pixelWidth / naturalWidth : pixelHeight / naturalHeight;
+    scale = std::min(scale, settings_.maxRasterSide / std::max(naturalWidth, naturalHeight));
+    const int w = std::max(1, int(std::lround(naturalWidth * scale)));
+    const int h = std::max(1, int(std::lround(naturalHeight * scale)));
+    image = std::make_shared<Image>(std::string(bytes.view()), w, h, relativePath);
+    rasterScale = float(w) / naturalWidth;
   } else {
-    surface = bytes.Decode();
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1);
     if (!surface) return fail(IMG_GetError());
+    image = std::make_shared<Image>(surface, relativePath);
   }
   auto sprite = std::make_shared<Sprite>();
-  sprite->image = std::make_shared<Image>(surface, relativePath);
-  sprite->region = {0, 0, float(surface->w), float(surface->h)};
+  sprite->image = image;
+  sprite->region = {0, 0, float(image->width()), float(image->height())};
   sprite->rasterScale = rasterScale;
   sprite->pixelsPerUnit = rasterScale * settings_.sourceUnitsPerWorldUnit;
   sprite->name = relativePath;

@@ -11,10 +11,12 @@ struct SpriteCacheSettings {
   std::string artRoot;              // folder the relative art paths start from (content/art)
   float sourceUnitsPerWorldUnit = 100;  // SVG user units that make one world unit
   float svgRasterScale = 2;         // image pixels per SVG user unit: crisp at full-HD heights
+  float maxRasterSide = 4096;       // no image side longer than this (GPU texture limits)
 };
 
 // Loads art by path relative to the art root (SVG rasterized, PNG as is) and keeps it.
-// Works without a renderer: GPU copies are made on first draw. A file that is missing or
+// Works without a renderer: sizes are known at once, SVG pixels are rasterized when first
+// needed (headless runs that never draw never pay for them), GPU copies are made on first draw. A file that is missing or
 // unreadable prints one line on stderr naming it and yields the placeholder sprite.
 // Registered as a scene service so components and widgets can find it.
 class SpriteCache {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "RenderTestArt.h"
+#include "platform/app/Window.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -214,6 +215,32 @@ TEST_F(RenderSystemTest, CameraTakesTheOutputPixelSize) {
   EXPECT_EQ(c.pixelWidth(), 1920);
   EXPECT_EQ(c.pixelHeight(), 1080);
   EXPECT_EQ(otherSystem.mainCamera(), &c);
+}
+
+TEST(WindowedRenderSystem, DrawsEveryFrameIntoTheWindow) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    auto window = Window::Create();
+    ASSERT_TRUE(window);
+    testing::internal::CaptureStderr();  // no GPU under the dummy driver: the software fallback says so
+    auto renderer = Renderer::ForWindow(window->sdl());
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(renderer);
+    EXPECT_FALSE(renderer->offscreen());
+    Scene scene;
+    RenderSystem& system = scene.AddSystem(std::make_unique<RenderSystem>(scene, *renderer, RenderSystem::Mode::Windowed));
+    Camera& camera = scene.CreateObject("cam").AddComponent<Camera>();
+    camera.backgroundColor = Color::Hex(0x406080);
+    FillLayer layer(Color::Hex(0x00ff00), 0);
+    system.AddScreenLayer(&layer);
+    for (int i = 0; i < 3; ++i) scene.RunFrame(kFrame);
+    EXPECT_EQ(layer.draws, 3);
+    EXPECT_EQ(camera.pixelWidth(), renderer->outputWidth());
+    EXPECT_EQ(camera.pixelHeight(), renderer->outputHeight());
+    system.RemoveScreenLayer(&layer);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -52,6 +52,22 @@ TEST_F(SpriteCacheTest, SvgIsRasterizedAtTwiceItsUnitsAndSizedInWorldUnits) {
   EXPECT_EQ(px[3], 255);
 }
 
+TEST_F(SpriteCacheTest, SizeIsKnownAtOncePixelsOnlyWhenFirstNeeded) {
+  // No width or height: the view box gives the size.
+  WriteFile(art / "maps/sea/floor.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 480 60'>"
+            "<rect width='480' height='60' fill='#123456'/></svg>");
+  const SpriteRef sprite = cache.Load("maps/sea/floor.svg");
+  EXPECT_FLOAT_EQ(sprite->worldSize().x, 4.8f);
+  EXPECT_FLOAT_EQ(sprite->worldSize().y, 0.6f);
+  EXPECT_FALSE(sprite->image->rasterized()) << "loading for layout must not rasterize";
+  auto renderer = Renderer::Offscreen(100, 100);
+  renderer->DrawSprite(*sprite, {0, 0, 100, 100});
+  ASSERT_TRUE(sprite->image->rasterized());
+  EXPECT_EQ(sprite->image->surface()->w, 960);
+  EXPECT_TRUE(Near(renderer->ReadPixels().At(50, 50), 0x12, 0x34, 0x56));
+}
+
 TEST_F(SpriteCacheTest, SameArtLoadsToTheSameBytesAndIsCached) {
   WriteFile(art / "ui/star.svg",
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">"
