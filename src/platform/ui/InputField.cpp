@@ -43,12 +43,16 @@ void InputField::ActivateInputField() {
   RefreshDisplay();
 }
 
-void InputField::EndEdit() {
-  if (!focused_) return;
+bool InputField::StopEditing() {
+  if (!focused_) return false;
   focused_ = false;
   if (auto* input = scene().GetService<UiInput>()) input->OnEditingEnded(*this);
   RefreshDisplay();
-  onEndEdit.Invoke(text_);
+  return true;
+}
+
+void InputField::EndEdit() {
+  if (StopEditing()) onEndEdit.Invoke(text_);
 }
 
 bool InputField::SimulateType(const std::string& text) {

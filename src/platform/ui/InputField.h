@@ -52,9 +52,12 @@ class InputField : public PointerHandler {
  protected:
   void Start() override { RefreshDisplay(); }
   void Update() override;
-  void OnDisable() override { EndEdit(); }
+  // Hiding a field stops its editing quietly: listeners may be going away with the screen.
+  void OnDisable() override { StopEditing(); }
 
  private:
+  // Leaves editing without telling listeners; false when it was not editing.
+  bool StopEditing();
   bool Accepts(const std::string& current, const std::string& codePoint) const;
   void Append(const std::string& typed);
   void RefreshDisplay();

@@ -245,7 +245,6 @@ void UiInput::BeginFrame() {
   const Input* input = scene_.GetService<Input>();
   if (!input) return;
   for (const PointerEvent& event : input->pointerEvents()) RoutePointer(event);
-  if (InputField* field = editing_.get(); field && !field->object().activeInHierarchy()) field->EndEdit();
   if (InputField* field = editing_.get())
     field->HandleTyping(input->text(), input->keysDown());
   else

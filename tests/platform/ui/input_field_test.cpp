@@ -99,6 +99,20 @@ TEST_F(InputFieldTest, PressingElsewhereEndsEditing) {
   EXPECT_EQ(ended, std::vector<std::string>{"12"});
 }
 
+TEST_F(InputFieldTest, HidingTheFieldStopsEditingQuietlyAndGivesKeysBackToHotkeys) {
+  Button& button = ui.AddButton("button", {0, -200});
+  button.hotkey = 'k';
+  testing::ButtonEvents events(button);
+  ui.Tap({0, 0});
+  field.object().SetActive(false);
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_TRUE(ended.empty());
+  ui.input->PushText("k");
+  ui.Key('k');
+  EXPECT_EQ(events.click, 1);
+  EXPECT_EQ(field.text(), "");
+}
+
 TEST_F(InputFieldTest, SimulateTypeReplacesTheTextAndEndsEditing) {
   field.SetText("old");
   field.characterLimit = 4;
