@@ -60,8 +60,12 @@ HouseAdService::HouseAdService(Scene& scene, HouseAdSettings settings)
 }
 
 HouseAdService::~HouseAdService() {
-  // Button listeners point at this service; the objects may outlive it in a scene.
-  if (Object* root = root_.get()) scene_.Destroy(*root);
+  // Button listeners point at this service, and destruction waits for the end of the frame:
+  // deactivated now, the cards take no more input until they are gone.
+  if (Object* root = root_.get()) {
+    root->SetActive(false);
+    scene_.Destroy(*root);
+  }
 }
 
 void HouseAdService::Build() {
