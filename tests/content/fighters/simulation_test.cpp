@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "Simulate.h"
+#include "support/TemporaryDirectory.h"
+
+namespace {
+
+std::map<std::string, double> Figures(const std::string& text) {
+  std::map<std::string, double> figures;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t colon = line.find(": ");
+    if (colon != std::string::npos) figures[line.substr(0, colon)] = std::stod(line.substr(colon + 2));
+  }
+  return figures;
+}
+
+TEST(SimulationTest, PrintsEveryFigureForTheShippedTuning) {
+  std::ostringstream out;
+  ASSERT_EQ(RunSimulation({40, 11, KP_CONTENT_DIR "/data"}, out), 0);
+  auto f = Figures(out.str());
+  for (const char* name : {"rallies", "median_rally_s", "p99_rally_s", "left_win_share", "flip720_share",
+                           "stalemates", "speedup", "rest_leg_error_deg", "rest_head_drift", "kick_lift_left",
+                           "kick_lift_right"})
+    EXPECT_EQ(f.count(name), 1u) << name;
+  EXPECT_EQ(f["rallies"], 40);
+  EXPECT_EQ(f["stalemates"], 0);
+  EXPECT_GT(f["median_rally_s"], 0);
+  EXPECT_LE(f["median_rally_s"], f["p99_rally_s"]);
+  EXPECT_GT(f["left_win_share"], 0);
+  EXPECT_LT(f["left_win_share"], 1);
+  // The rest and kick probes are deterministic: hold them to the feel targets.
+  EXPECT_LT(f["rest_leg_error_deg"], 1);
+  EXPECT_LT(f["rest_head_drift"], 0.05);
+  EXPECT_GT(f["kick_lift_left"], 0.5);
+  EXPECT_GT(f["kick_lift_right"], 0.5);
+}
+
+TEST(SimulationTest, TheSameSeedPlaysTheSameRallies) {
+  std::ostringstream a, b;
+  RunSimulation({15, 4, KP_CONTENT_DIR "/data"}, a);
+  RunSimulation({15, 4, KP_CONTENT_DIR "/data"}, b);
+  auto fa = Figures(a.str()), fb = Figures(b.str());
+  fa.erase("speedup");
+  fb.erase("speedup");
+  EXPECT_EQ(fa, fb);
+}
+
+TEST(SimulationTest, MissingTuningIsReportedNotPlayed) {
+  testing_support::TemporaryDirectory empty;
+  std::ostringstream out;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunSimulation({5, 1, empty.path().string()}, out), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("fighters.json"), std::string::npos);
+  EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace
