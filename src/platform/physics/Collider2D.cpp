@@ -13,16 +13,18 @@
 
 namespace engine {
 
-ColliderFrame::ColliderFrame(const Object& colliderObject, const b2Body& body, Vec2 offset)
-    : object_(colliderObject), body_(body), offset_(offset) {
+ColliderFrame::ColliderFrame(const Object& colliderObject, const Object& bodyObject, Vec2 offset)
+    : object_(colliderObject), bodyObject_(bodyObject), offset_(offset) {
   const Vec3 s = colliderObject.transform().lossyScale();
   scale_ = std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
 Vec2 ColliderFrame::ToBody(Vec2 local) const {
   const Vec2 world = object_.transform().TransformPoint(local + offset_);
-  const b2Vec2 p = body_.GetLocalPoint({world.x, world.y});
-  return {p.x, p.y};
+  const Transform& body = bodyObject_.transform();
+  const Vec2 d = world - body.position().xy();
+  const float r = -body.rotation() * kDegToRad;
+  return {d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
@@ -41,9 +43,11 @@ void Collider2D::Attach() {
   assert(world_ && "a collider needs a PhysicsWorld in its scene");
   assert(layer >= 0 && layer < LayerMatrix::kLayers);
   b2Body* body = nullptr;
+  const Object* bodyObject = &object();
   if (Rigidbody2D* rb = attachedRigidbody()) {
     body = rb->body();
     if (!body) return;  // the rigidbody attaches its colliders when it is enabled
+    bodyObject = &rb->object();
   } else {
     b2BodyDef def;
     const Vec3 p = transform().position();
@@ -59,7 +63,7 @@ void Collider2D::Attach() {
   def.restitution = material.bounciness;
   def.isSensor = isTrigger;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  CreateFixtures(*body, def, ColliderFrame(object(), *body, offset));
+  CreateFixtures(*body, def, ColliderFrame(object(), *bodyObject, offset));
   body_ = body;
 }
 

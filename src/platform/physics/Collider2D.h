@@ -13,17 +13,18 @@ namespace engine {
 class PhysicsWorld;
 class Rigidbody2D;
 
-// Maps a point of the collider's object (offset already added) into the body's frame.
+// Maps a point of the collider's object (offset already added) into the frame of the body's
+// object. Read from the transforms, not the body, which may not have caught up with a move yet.
 class ColliderFrame {
  public:
-  ColliderFrame(const Object& colliderObject, const b2Body& body, Vec2 offset);
+  ColliderFrame(const Object& colliderObject, const Object& bodyObject, Vec2 offset);
   Vec2 ToBody(Vec2 local) const;
   // Lengths scale with the larger axis of the object's world scale.
   float Scale(float length) const { return length * scale_; }
 
  private:
   const Object& object_;
-  const b2Body& body_;
+  const Object& bodyObject_;
   Vec2 offset_;
   float scale_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "fighters/AI.h"
 #include "fighters/PlayObject.h"
 #include "fighters/Player.h"
 #include "platform/core/Scene.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "scene/arenas/ArenaBuilder.h"
+#include "scene/fighters/PairLayers.h"
 #include "scene/fighters/PairTemplate.h"
 
 using namespace engine;
@@ -132,6 +134,34 @@ TEST_F(ArenaTest, TheFourOneForAllBoutsCannotReachEachOther) {
       for (Rigidbody2D* b : bodies) ASSERT_NEAR(b->position().x, places[i], 1.5f) << "bout " << i;
     }
   }
+}
+
+// Rumble pairs overlap where they stand; on their own layers they stand side by side untouched.
+TEST_F(ArenaTest, RumblePairsShareOneFloorWithoutTouchingEachOther) {
+  BuildArena(scene, Arenas(), 0, 0);
+  const Template pairTemplate = MakePairTemplate(FighterTuning::Load(KP_CONTENT_DIR "/data"));
+  std::vector<Object*> roots;
+  std::vector<PlayObject*> pairs;
+  for (float x : {-4.0f, -3.0f, 0.0f, 3.0f}) {
+    Object& pair = scene.Instantiate(pairTemplate);
+    pair.transform().SetPosition({x, 0});
+    roots.push_back(&pair);
+    pairs.push_back(pair.GetComponent<PlayObject>());
+    pairs.back()->left->ai->SetEnabled(false);
+    pairs.back()->right->ai->SetEnabled(false);
+  }
+  SeparatePairs(world, roots);
+  std::vector<Vec2> start;
+  for (PlayObject* p : pairs)
+    for (Player* f : {p->left.get(), p->right.get()}) start.push_back(f->transform().position().xy());
+  Seconds(3);
+  size_t i = 0;
+  for (PlayObject* p : pairs)
+    for (Player* f : {p->left.get(), p->right.get()})
+      EXPECT_LT((f->transform().position().xy() - start[i++]).Length(), 0.05f);
+  EXPECT_TRUE(world.layers().Collides(1, 1));
+  EXPECT_TRUE(world.layers().Collides(0, 3));
+  EXPECT_FALSE(world.layers().Collides(1, 2));
 }
 
 }  // namespace

@@ -216,6 +216,21 @@ TEST_F(PhysicsTest, SettingTheTransformAngleKeepsTheTurnCount) {
   EXPECT_NEAR(rb->rotation(), 730, 1);
 }
 
+TEST_F(PhysicsTest, AColliderEnabledRightAfterAMoveSitsOnItsBody) {
+  world.SetGravity({0, 0});
+  Object& ball = Ball({0, 0});
+  ball.transform().SetPosition({5, 3});  // the body catches up at the next step
+  auto* circle = ball.GetComponent<CircleCollider2D>();
+  circle->SetEnabled(false);
+  circle->SetEnabled(true);
+  Frames(1);
+  Vec2 drawn;
+  world.SetDebugDraw([&](const DebugShape& s) { drawn = s.center; });
+  world.DrawDebug();
+  EXPECT_NEAR(drawn.x, 5, 1e-4);
+  EXPECT_NEAR(drawn.y, 3, 1e-4);
+}
+
 TEST_F(PhysicsTest, MassComesFromTheCollidersDensityAlsoOnChildren) {
   Object& body = scene.CreateObject("body");
   Object& child = scene.CreateObject("child", &body);
