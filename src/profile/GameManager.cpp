@@ -41,8 +41,9 @@ void Store(const char* key, Save save) {
 }
 
 const char* const valueKeys[] = {
-    GameManager::used_map_key,  GameManager::used_character_key,    GameManager::character_key,
-    GameManager::mission_key,   GameManager::coin_key,              GameManager::diamond_key,
+    GameManager::used_map_key,          GameManager::used_character_key,
+    GameManager::character_key,         GameManager::mission_key,
+    GameManager::coin_key,              GameManager::diamond_key,
     GameManager::one_for_all_floor_key, GameManager::rumble_map_key,
     GameManager::last_time_mission_key, GameManager::name_key,
 };

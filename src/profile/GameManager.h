@@ -18,6 +18,11 @@
 // The player's profile, and where the rest of the game finds the catalogs. Every setter writes
 // its value file before returning. Needs the scene services engine::PreferenceStore,
 // engine::Device (today's date) and engine::Random (mission draws).
+//
+// A damaged profile never stops the game and never costs the player a readable value: each
+// value that cannot be read is reported on stderr, kept aside as "<key>.damaged" and starts
+// again from its first-run value; the others load as stored. A failed save is reported and
+// the value lasts for the run.
 class GameManager : public engine::Component {
  public:
   static engine::Handle<GameManager> ins;
@@ -70,8 +75,10 @@ class GameManager : public engine::Component {
   void SetDiamond(int value);
   // The live lists: change records in place, then SetCharacter() / SetMissions() to store.
   std::vector<Character>& Characters() { return characters; }
+  const std::vector<Character>& Characters() const { return characters; }
   void SetCharacters(std::vector<Character> value);
   std::vector<Mission>& Missions() { return missions; }
+  const std::vector<Mission>& Missions() const { return missions; }
   void SetMissions(std::vector<Mission> value);
 
   // Stores the character list.

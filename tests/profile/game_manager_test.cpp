@@ -9,7 +9,7 @@ namespace {
 using GameManagerTest = ProfileFixture;
 
 void ExpectFreshDraw(const GameManager& gm, int catalogRows) {
-  auto& list = const_cast<GameManager&>(gm).Missions();
+  const auto& list = gm.Missions();
   ASSERT_EQ(list.size(), 3u);
   std::set<int> ids;
   for (const Mission& m : list) {

@@ -1,11 +1,13 @@
 #include "platform/io/Files.h"
 
 #include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL_error.h>
 #include <SDL2/SDL_stdinc.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -29,7 +31,10 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 std::filesystem::path DefaultDataDirectory() {
   char* pref = SDL_GetPrefPath(Settings().organisation.c_str(), Settings().application.c_str());
-  if (!pref) return std::filesystem::current_path() / "save";
+  if (!pref) {
+    std::fprintf(stderr, "files: no per-user folder (%s); saving under ./save\n", SDL_GetError());
+    return std::filesystem::current_path() / "save";
+  }
   std::filesystem::path path(pref);
   SDL_free(pref);
   return path;
