@@ -13,7 +13,7 @@ namespace {
 float Approach(float dt, float tau) { return tau > 0 ? 1 - std::exp(-dt / tau) : 1; }
 }  // namespace
 
-void CameraFollow::Awake() {
+void CameraFollow::Start() {
   const Vec2 here = transform().position().xy();
   targetPosition_ = followed_ = lastWritten_ = here;
 }

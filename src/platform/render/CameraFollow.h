@@ -43,7 +43,8 @@ class CameraFollow : public Component {
   Vec2 outsideOffset() const { return outsideOffset_; }
 
  protected:
-  void Awake() override;
+  // Takes the camera's position as it stands once the scene set-up has placed it.
+  void Start() override;
   void LateUpdate() override;
 
  private:

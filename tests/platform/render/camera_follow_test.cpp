@@ -86,6 +86,12 @@ TEST_F(CameraFollowTest, WithoutTargetsHoldsTheSetPositionAtOnce) {
   EXPECT_EQ(CameraPosition(), Vec3(0, 0, -10));
 }
 
+TEST_F(CameraFollowTest, PlacementBeforeTheFirstFrameIsWhereItStays) {
+  follow->transform().SetPosition({2, 1, -10});
+  Run(1);
+  EXPECT_EQ(CameraPosition(), Vec3(2, 1, -10));
+}
+
 TEST_F(CameraFollowTest, ShakeMovesShowOnTopAndSettleBack) {
   follow->AddTarget(&Target({1, 0}));
   Run(2);
