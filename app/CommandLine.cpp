@@ -14,7 +14,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLineUsage() {
   return "usage: kickpals [--headless] [--frames N] [--screenshot PATH] [--script FILE]\n"
-         "                [--data-dir DIR] [--dev] [--seed N] [--simulate N]\n";
+         "                [--data-dir DIR] [--dev] [--seed N] [--simulate N] [--demo]\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -30,6 +30,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       cl.app.headless = true;
+    } else if (a == "--demo") {
+      cl.engineDemo = true;
     } else if (a == "--dev") {
       cl.app.developmentPlatform = true;
     } else if (a == "--help" || a == "-h") {

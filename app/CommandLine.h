@@ -9,6 +9,7 @@ struct CommandLine {
   engine::AppSettings app;
   std::string script;     // --script FILE
   int simulateRallies = 0;  // --simulate N
+  bool engineDemo = false;  // --demo: the engine's show-case instead of the game
   bool help = false;
   std::string error;      // empty when every argument was understood
 };

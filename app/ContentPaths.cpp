@@ -8,3 +8,5 @@ void ApplyContentPaths(engine::AppSettings& settings) {
   settings.artDirectory = content / "art";
   settings.soundDirectory = generated / "sound";
 }
+
+std::string ContentDataDirectory() { return (std::filesystem::path(KP_CONTENT_DIR) / "data").string(); }

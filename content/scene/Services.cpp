@@ -6,7 +6,7 @@
 #include "profile/GameManager.h"
 #include "scene/Catalogs.h"
 
-GameManager& BuildProfileService(engine::Scene& scene, const std::string& contentDataDirectory) {
+GameManager& CreateProfileService(engine::Scene& scene, const std::string& contentDataDirectory) {
   ProfileSettings settings = LoadProfileSettings(contentDataDirectory);
   GameCatalogs catalogs = LoadCatalogs(contentDataDirectory);
   EncryptHelper::SetKey(settings.scramblingKey);
@@ -15,7 +15,5 @@ GameManager& BuildProfileService(engine::Scene& scene, const std::string& conten
   GameManager& gameManager = object.AddComponent<GameManager>();
   gameManager.key = settings.gameManagerKey;
   AssignCatalogs(gameManager, catalogs);
-  gameManager.OnStart();
-  // After a scene reload the first profile stays and this newcomer is on its way out.
-  return *GameManager::ins;
+  return gameManager;
 }

@@ -5,10 +5,9 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 
-AudioManager& BuildAudioService(engine::Scene& scene, const std::filesystem::path& contentDataDirectory) {
+AudioManager& CreateAudioService(engine::Scene& scene, const std::filesystem::path& contentDataDirectory) {
   const AudioData data = AudioData::Load(contentDataDirectory / "audio.json");
   AudioManager& manager = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
   data.ApplyTo(manager);
-  manager.OnStart();
   return manager;
 }

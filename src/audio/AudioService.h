@@ -6,8 +6,8 @@ class Scene;
 }
 class AudioManager;
 
-// Start-up of the sound service the way the game does it: reads audio.json from
-// `contentDataDirectory`, creates the "AudioManager" object with its tables and music player,
-// and runs its OnStart. The scene must offer engine::PreferenceStore, and engine::AudioSystem
+// The sound service object of the game scene: reads audio.json from `contentDataDirectory` and
+// creates the "AudioManager" object with its tables and music player. The scene's Init runs its
+// OnStart in the services' fixed order. The scene must offer engine::PreferenceStore, and engine::AudioSystem
 // for sound to be heard. A broken audio.json throws AudioDataError: the caller prints it and stops.
-AudioManager& BuildAudioService(engine::Scene& scene, const std::filesystem::path& contentDataDirectory);
+AudioManager& CreateAudioService(engine::Scene& scene, const std::filesystem::path& contentDataDirectory);

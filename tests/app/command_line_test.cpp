@@ -6,7 +6,8 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   const CommandLine cl = ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "shot.png",
-                                           "--data-dir", "saves", "--dev", "--seed", "42", "--script", "walk.txt"});
+                                           "--data-dir", "saves", "--dev", "--seed", "42", "--script", "walk.txt",
+                                           "--demo"});
   ASSERT_EQ(cl.error, "");
   EXPECT_TRUE(cl.app.headless);
   EXPECT_EQ(cl.app.maxFrames, 120);
@@ -15,6 +16,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(cl.app.developmentPlatform);
   EXPECT_EQ(cl.app.seed, 42u);
   EXPECT_EQ(cl.script, "walk.txt");
+  EXPECT_TRUE(cl.engineDemo);
 }
 
 TEST(CommandLineTest, DefaultsRunWindowedForever) {

@@ -48,7 +48,11 @@ class AudioManagerTest : public ::testing::Test {
   }
   ~AudioManagerTest() override { engine::Files::SetDataDirectory({}); }
 
-  AudioManager& Start() { return BuildAudioService(scene, sounds.path()); }
+  AudioManager& Start() {
+    AudioManager& manager = CreateAudioService(scene, sounds.path());
+    manager.OnStart();
+    return manager;
+  }
   // The manager of a player who has been here before, with both switches as given.
   AudioManager& StartReturning(bool musicOn, bool vibrationOn) {
     preferences.SetInt("Sound Ready", 0);

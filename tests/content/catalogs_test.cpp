@@ -202,7 +202,8 @@ TEST(ProfileService, StartsTheProfileFromTheGameContent) {
     scene.SetService(&device);
     scene.SetService(&random);
 
-    GameManager& gm = BuildProfileService(scene, gameData);
+    GameManager& gm = CreateProfileService(scene, gameData);
+    gm.OnStart();
     ProfileSettings settings = LoadProfileSettings(gameData);
     EXPECT_EQ(GameManager::ins.get(), &gm);
     EXPECT_EQ(gm.key, settings.gameManagerKey);
@@ -213,9 +214,11 @@ TEST(ProfileService, StartsTheProfileFromTheGameContent) {
 
     // A scene reload builds it again: the first profile stays.
     gm.SetCoin(9);
-    GameManager& again = BuildProfileService(scene, gameData);
-    EXPECT_EQ(&again, &gm);
-    EXPECT_EQ(again.Coin(), 9);
+    GameManager& newcomer = CreateProfileService(scene, gameData);
+    newcomer.OnStart();
+    EXPECT_EQ(GameManager::ins.get(), &gm);
+    EXPECT_TRUE(newcomer.object().destroyPending());
+    EXPECT_EQ(GameManager::ins->Coin(), 9);
   }
   engine::Files::SetDataDirectory({});
   EncryptHelper::SetKey(EncryptHelper::defaultKey);
