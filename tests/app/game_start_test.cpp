@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "ContentPaths.h"
+#include "audio/AudioManager.h"
+#include "persistence/EncryptHelper.h"
+#include "platform/app/Application.h"
+#include "platform/core/Scene.h"
+#include "platform/io/Files.h"
+#include "profile/GameManager.h"
+#include "scene/GameScene.h"
+#include "scene/Poolers.h"
+#include "support/TemporaryDirectory.h"
+
+namespace {
+
+// Boots the game scene headless on a data folder, as ./play --headless --data-dir does.
+class GameBoot {
+ public:
+  explicit GameBoot(const std::filesystem::path& dataDirectory) {
+    engine::AppSettings settings;
+    settings.headless = true;
+    settings.dataDirectory = dataDirectory;
+    settings.seed = 11;
+    ApplyContentPaths(settings);
+    app = std::make_unique<engine::Application>(settings);
+    app->scene().SetSceneList(GameSceneList({ContentDataDirectory(), false, [](bool, double) {}}));
+    app->scene().LoadSceneNow(1);
+  }
+  ~GameBoot() { engine::Files::SetDataDirectory({}); }
+  std::unique_ptr<engine::Application> app;
+};
+
+TEST(GameStartTest, FirstRunCreatesTheProfileAndALaterRunLoadsIt) {
+  testing_support::TemporaryDirectory saves;
+  {
+    GameBoot boot(saves.path());
+    ASSERT_TRUE(GameManager::ins);
+    ASSERT_TRUE(AudioManager::ins);
+    EXPECT_EQ(GameManager::ins->Name(), "NoName");
+    EXPECT_TRUE(AudioManager::ins->IsMusicOn());
+    EXPECT_NE(Poolers::Ins, nullptr);
+    for (const char* key : {"Coin Key", "Daimond Key", "Character Key", "Mission Key", "Last Time Mission Key",
+                            "Name Key", "Music Key", "Vibrarion Key"})
+      EXPECT_TRUE(std::filesystem::exists(saves / key)) << key;
+    GameManager::ins->SetCoin(250);
+    AudioManager::ins->SetIsVibrationOn(false);
+    boot.app->RunFrame();
+  }
+  EXPECT_FALSE(GameManager::ins);  // gone with its scene
+
+  GameBoot again(saves.path());
+  ASSERT_TRUE(GameManager::ins);
+  EXPECT_EQ(GameManager::ins->Coin(), 250);
+  EXPECT_FALSE(AudioManager::ins->IsVibrationOn());
+  EXPECT_EQ(GameManager::ins->Missions().size(), 3u);
+}
+
+TEST(GameStartTest, ReloadingTheGameSceneKeepsTheFirstProfile) {
+  testing_support::TemporaryDirectory saves;
+  GameBoot boot(saves.path());
+  GameManager* first = GameManager::ins.get();
+  AudioManager* firstAudio = AudioManager::ins.get();
+  first->SetDiamond(7);
+  boot.app->scene().LoadScene(1);
+  boot.app->RunFrame();
+  boot.app->RunFrame();
+  EXPECT_EQ(GameManager::ins.get(), first);
+  EXPECT_EQ(GameManager::ins->Diamond(), 7);
+  // The sound service belongs to its scene: the fresh one takes over.
+  ASSERT_TRUE(AudioManager::ins);
+  EXPECT_NE(AudioManager::ins.get(), firstAudio);
+}
+
+}  // namespace
