@@ -1,0 +1,98 @@
+// Saving one profile value atomically and loading a whole profile, against a plain
+// truncate-and-write of the same bytes measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "persistence/EncryptHelper.h"
+#include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/device/Random.h"
+#include "platform/io/Files.h"
+#include "platform/io/PreferenceStore.h"
+#include "profile/GameManager.h"
+#include "scene/Catalogs.h"
+
+namespace {
+
+std::filesystem::path BenchDirectory() {
+  static const std::filesystem::path dir = [] {
+    auto path = std::filesystem::temp_directory_path() / "kp-bench-persistence";
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    engine::Files::SetDataDirectory(path);
+    return path;
+  }();
+  return dir;
+}
+
+void BM_AtomicSave(benchmark::State& state) {
+  BenchDirectory();
+  int value = 0;
+  for (auto _ : state) EncryptHelper::SaveInt(GameManager::coin_key, ++value);
+}
+
+void BM_PlainWrite(benchmark::State& state) {
+  const std::string file = (BenchDirectory() / "plain").string();
+  const std::string bytes = EncryptHelper::EncryptInt(123456);
+  for (auto _ : state) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+  }
+}
+
+void BM_LoadProfile(benchmark::State& state) {
+  // A folder of its own: the other benchmarks' files would read as a profile without a marker.
+  auto dir = BenchDirectory() / "profile";
+  engine::Files::SetDataDirectory(dir);
+  GameCatalogs catalogs = LoadCatalogs(std::string(KP_CONTENT_DIR) + "/data");
+  engine::PreferenceStore preferences(dir / "preferences.json");
+  engine::Device device;
+  engine::Random random(1);
+  for (auto _ : state) {
+    engine::Scene scene;
+    scene.SetService(&preferences);
+    scene.SetService(&device);
+    scene.SetService(&random);
+    GameManager& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    AssignCatalogs(gm, catalogs);
+    gm.OnStart();  // the first iteration creates the profile, the others load it
+    benchmark::DoNotOptimize(gm.Coin());
+  }
+}
+
+BENCHMARK(BM_AtomicSave);
+BENCHMARK(BM_PlainWrite);
+BENCHMARK(BM_LoadProfile);
+
+// Keeps each benchmark's mean time per iteration for the figures printed at the end.
+class FigureReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> secondsPerIteration;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+        secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const auto& t = reporter.secondsPerIteration;
+  std::printf("time atomic_save_us: %.1f\n", t.at("BM_AtomicSave") * 1e6);
+  std::printf("time plain_write_us: %.1f\n", t.at("BM_PlainWrite") * 1e6);
+  std::printf("time load_profile_us: %.1f\n", t.at("BM_LoadProfile") * 1e6);
+  std::printf("ratio atomic_save_vs_plain_write: %.3f\n", t.at("BM_AtomicSave") / t.at("BM_PlainWrite"));
+  std::filesystem::remove_all(BenchDirectory());
+  return 0;
+}
