@@ -70,6 +70,16 @@ TEST_F(EncryptHelperTest, ContentThatIsNotAnIntegerFails) {
   }
 }
 
+TEST_F(EncryptHelperTest, ParseErrorShowsDamagedBytesEscaped) {
+  WriteFileBytes("Coin Key", "\x61\x62\x63");  // unscrambles to three zero bytes
+  try {
+    EncryptHelper::LoadInt("Coin Key");
+    FAIL() << "zero bytes are not an integer";
+  } catch (const ValueFormatError& e) {
+    EXPECT_NE(std::string(e.what()).find("\\x00\\x00\\x00"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(EncryptHelperTest, MissingFileIsNotFound) {
   try {
     EncryptHelper::LoadInt("Coin Key");
