@@ -207,7 +207,6 @@ ProfileSettings LoadProfileSettings(const std::string& dataDirectory) {
   };
   text("scramblingKey", settings.scramblingKey);
   text("gameManagerKey", settings.gameManagerKey);
-  text("audioManagerKey", settings.audioManagerKey);
   text("uiKey", settings.uiKey);
   bool ascii = true;
   for (char c : settings.scramblingKey) ascii &= static_cast<unsigned char>(c) < 0x80;

@@ -124,7 +124,7 @@ TEST_F(BrokenCatalogs, TheFixtureItselfIsValid) {
   GameCatalogs catalogs = LoadCatalogs(dir.path().string());
   EXPECT_EQ(catalogs.characterData.characterData[2].cost, Cost::Video);
   EXPECT_EQ(catalogs.oneForAllRewardData.oneForAllRewardData[3].rewards[1].reward, RewardType::Diamond);
-  EXPECT_EQ(LoadProfileSettings(dir.path().string()).audioManagerKey, ProfileSettings{}.audioManagerKey);
+  EXPECT_EQ(LoadProfileSettings(dir.path().string()).uiKey, "U");
 }
 
 TEST_F(BrokenCatalogs, MessageNamesTheFileTheRowAndTheRule) {
