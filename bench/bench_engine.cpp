@@ -4,10 +4,10 @@
 #include <box2d/box2d.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "BenchFigures.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -121,29 +121,12 @@ void BM_EmptySceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptySceneFrame);
 
-// Keeps each benchmark's time per iteration for the figures printed at the end.
-class FigureReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> secondsPerIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  const auto& t = reporter.secondsPerIteration;
-  if (t.count("BM_EngineFrame") && t.count("BM_Box2DStep"))
-    std::printf("ratio engine_frame_vs_box2d_step: %.3f\n", t.at("BM_EngineFrame") / t.at("BM_Box2DStep"));
-  if (t.count("BM_EmptySceneFrame"))
-    std::printf("fps empty_scene: %.0f\n", 1.0 / t.at("BM_EmptySceneFrame"));
+  const BenchFigures t(argc, argv);
+  if (t.ran("BM_EngineFrame") && t.ran("BM_Box2DStep"))
+    std::printf("ratio engine_frame_vs_box2d_step: %.3f\n", t.seconds("BM_EngineFrame") / t.seconds("BM_Box2DStep"));
+  if (t.ran("BM_EmptySceneFrame")) std::printf("fps empty_scene: %.0f\n", 1.0 / t.seconds("BM_EmptySceneFrame"));
   return 0;
 }

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 
+#include "BenchFigures.h"
 #include "persistence/EncryptHelper.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -69,30 +69,15 @@ BENCHMARK(BM_AtomicSave);
 BENCHMARK(BM_PlainWrite);
 BENCHMARK(BM_LoadProfile);
 
-// Keeps each benchmark's mean time per iteration for the figures printed at the end.
-class FigureReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> secondsPerIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  FigureReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  const auto& t = reporter.secondsPerIteration;
-  std::printf("time atomic_save_us: %.1f\n", t.at("BM_AtomicSave") * 1e6);
-  std::printf("time plain_write_us: %.1f\n", t.at("BM_PlainWrite") * 1e6);
-  std::printf("time load_profile_us: %.1f\n", t.at("BM_LoadProfile") * 1e6);
-  std::printf("ratio atomic_save_vs_plain_write: %.3f\n", t.at("BM_AtomicSave") / t.at("BM_PlainWrite"));
+  const BenchFigures t(argc, argv);
+  std::printf("time atomic_save_us: %.1f\n", t.seconds("BM_AtomicSave") * 1e6);
+  std::printf("time plain_write_us: %.1f\n", t.seconds("BM_PlainWrite") * 1e6);
+  std::printf("time load_profile_us: %.1f\n", t.seconds("BM_LoadProfile") * 1e6);
+  if (t.ran("BM_AtomicSave") && t.ran("BM_PlainWrite"))
+    std::printf("ratio atomic_save_vs_plain_write: %.3f\n", t.seconds("BM_AtomicSave") / t.seconds("BM_PlainWrite"));
   std::filesystem::remove_all(BenchDirectory());
   return 0;
 }

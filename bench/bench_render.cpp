@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "BenchFigures.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -96,26 +96,12 @@ void BM_OffscreenDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_OffscreenDraw);
 
-// Keeps each benchmark's time per iteration so the ratio comes from this same run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double clear = reporter.seconds["BM_ClearAndPresent"];
-  const double draw = reporter.seconds["BM_OffscreenDraw"];
+  const BenchFigures t(argc, argv);
+  const double clear = t.seconds("BM_ClearAndPresent");
+  const double draw = t.seconds("BM_OffscreenDraw");
   if (clear <= 0 || draw <= 0) {
     std::fprintf(stderr, "bench_render: a benchmark did not run\n");
     return 1;
