@@ -4,12 +4,15 @@
 #include <box2d/box2d.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "BenchFigures.h"
+#include "platform/app/Application.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
+#include "platform/io/Files.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
@@ -115,9 +118,18 @@ void BM_Box2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2DStep);
 
+// The whole headless app with nothing in its scene: input, widgets' input, physics, recorded
+// sound and the drawing system that draws only for screenshots.
 void BM_EmptySceneFrame(benchmark::State& state) {
-  Scene scene;
-  for (auto _ : state) scene.RunFrame(kFrame);
+  engine::AppSettings settings;
+  settings.headless = true;
+  settings.dataDirectory = std::filesystem::temp_directory_path() / "kickpals-bench-empty";
+  {
+    engine::Application app(settings);
+    for (auto _ : state) app.RunFrame();
+  }
+  engine::Files::SetDataDirectory({});
+  std::filesystem::remove_all(settings.dataDirectory);
 }
 BENCHMARK(BM_EmptySceneFrame);
 
