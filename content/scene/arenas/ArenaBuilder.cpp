@@ -52,7 +52,7 @@ class Builder {
     Wall("WallLeft", -half);
     Wall("WallRight", half);
     Object& ceiling = Part("Ceiling", "Wall", {0, catalog_.ceilingHeight});
-    ceiling.AddComponent<EdgeCollider2D>().points = {{-half, 0}, {half, 0}};
+    Barrier<EdgeCollider2D>(ceiling).points = {{-half, 0}, {half, 0}};
     for (const ArenaPiece& p : v.pieces) {
       if (p.piece == "bump") Bump(p.at);
       else Platform(p.at);
@@ -85,6 +85,15 @@ class Builder {
     return c;
   }
 
+  // Slippery and springy, so a fighter kicking into a wall is thrown back into play instead of
+  // staying pinned there (two fighters that swapped sides would otherwise never meet again).
+  template <class C>
+  C& Barrier(Object& o) {
+    auto& c = o.AddComponent<C>();
+    c.material = {catalog_.wallFriction, catalog_.wallBounciness};
+    return c;
+  }
+
   void Floor(float width) {
     Object& floor = Ground("Floor", {0, -kFloorArt.y / 2});
     floor.transform().SetLocalScale({width / kFloorArt.x, 1, 1});
@@ -95,7 +104,7 @@ class Builder {
   void Wall(const char* name, float x) {
     Object& wall = Part(name, "Wall", {x, catalog_.wallHeight / 2});
     wall.transform().SetLocalScale({1, catalog_.wallHeight / kWallArt.y, 1});
-    Solid<BoxCollider2D>(wall).size = {kWallThickness, kWallArt.y};
+    Barrier<BoxCollider2D>(wall).size = {kWallThickness, kWallArt.y};
     AddSprite(wall, art_ + "wall.svg", kWallOrder);
   }
 
@@ -119,7 +128,7 @@ class Builder {
   void Divider(float x) {
     Object& divider = Part("Divider", "Wall", {x, catalog_.ceilingHeight / 2});
     divider.transform().SetLocalScale({kDividerThickness / kWallThickness, catalog_.ceilingHeight / kWallArt.y, 1});
-    Solid<BoxCollider2D>(divider).size = {kWallThickness, kWallArt.y};
+    Barrier<BoxCollider2D>(divider).size = {kWallThickness, kWallArt.y};
     AddSprite(divider, art_ + "wall.svg", kWallOrder);
   }
 

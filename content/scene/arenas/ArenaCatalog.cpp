@@ -12,6 +12,8 @@ ArenaCatalog ArenaCatalog::Load(const std::string& dataDirectory) {
   c.ceilingHeight = r.Number(root, "ceilingHeight");
   c.floorFriction = r.Number(root, "floorFriction");
   c.floorBounciness = r.Number(root, "floorBounciness");
+  c.wallFriction = r.Number(root, "wallFriction");
+  c.wallBounciness = r.Number(root, "wallBounciness");
   c.backgroundScale = r.Number(root, "backgroundScale");
   c.backgroundY = r.Number(root, "backgroundY");
   for (const Json& x : r.Array(root, "oneForAllDividers")) {

@@ -28,6 +28,8 @@ struct ArenaCatalog {
   float ceilingHeight = 12;
   float floorFriction = 0.8f;
   float floorBounciness = 0;
+  float wallFriction = 0.05f;  // walls, dividers and the ceiling
+  float wallBounciness = 0.6f;
   float backgroundScale = 2;
   float backgroundY = 4.5f;
   std::vector<float> oneForAllDividers;  // x of the walls between the one-for-all bouts

@@ -20,6 +20,16 @@ std::map<std::string, double> Figures(const std::string& text) {
   return figures;
 }
 
+// Fighters that jumped past each other used to stand kicking into the far walls for ever
+// (seed 2 cut rallies 104 and 247 at the limit); the walls now throw them back into play.
+TEST(SimulationTest, NoSeededRallyIsCutAtTheLimit) {
+  std::ostringstream out;
+  ASSERT_EQ(RunSimulation({300, 2, KP_CONTENT_DIR "/data"}, out), 0);
+  auto f = Figures(out.str());
+  EXPECT_EQ(f["stalemates"], 0);
+  EXPECT_LE(f["p99_rally_s"], 30);
+}
+
 TEST(SimulationTest, PrintsEveryFigureForTheShippedTuning) {
   std::ostringstream out;
   ASSERT_EQ(RunSimulation({40, 11, KP_CONTENT_DIR "/data"}, out), 0);
