@@ -9,18 +9,23 @@
 namespace engine {
 
 namespace {
-Scene* g_active = nullptr;
+// Every live scene, oldest first: scenes may die in any order, and the active one must never
+// be one that is gone.
+std::vector<Scene*>& LiveScenes() {
+  static std::vector<Scene*> scenes;
+  return scenes;
+}
 }  // namespace
 
-Scene::Scene() : previousActive_(g_active) { g_active = this; }
+Scene::Scene() { LiveScenes().push_back(this); }
 
 Scene::~Scene() {
   Clear();
   systems_.clear();
-  if (g_active == this) g_active = previousActive_;
+  std::erase(LiveScenes(), this);
 }
 
-Scene* Scene::Active() { return g_active; }
+Scene* Scene::Active() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
 
 Object& Scene::CreateObject(std::string name, Object* parent) {
   auto owned = std::unique_ptr<Object>(new Object(*this, std::move(name)));

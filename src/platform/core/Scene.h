@@ -126,7 +126,6 @@ class Scene {
   int pendingLoad_ = -1;
   int loadedScene_ = -1;
   int buildDepth_ = 0;
-  Scene* previousActive_ = nullptr;
 };
 
 // Shorthands for game code, on the object's own scene.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,17 @@ TEST_F(SceneTest, SiblingOrderCanBeChanged) {
   a.SetAsLastSibling();
   EXPECT_EQ(parent.children(), (std::vector<Object*>{&c, &b, &a}));
   EXPECT_EQ(b.siblingIndex(), 1);
+}
+
+TEST(ActiveSceneTest, FollowsTheNewestLiveSceneWhateverOrderScenesGoIn) {
+  Scene* const outer = Scene::Active();  // none, unless a test runner keeps one
+  auto first = std::make_unique<Scene>();
+  auto second = std::make_unique<Scene>();
+  EXPECT_EQ(Scene::Active(), second.get());
+  first.reset();  // the older one goes first
+  EXPECT_EQ(Scene::Active(), second.get());
+  second.reset();
+  EXPECT_EQ(Scene::Active(), outer);
 }
 
 }  // namespace
