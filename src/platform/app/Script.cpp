@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -25,11 +26,12 @@ std::string_view NextWord(std::string_view& rest) {
   return word;
 }
 
+// Finite only: "wait inf" would never end.
 bool ParseSeconds(std::string_view word, double& out) {
   const std::string s(word);
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end == s.c_str() + s.size() && out >= 0;
+  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out) && out >= 0;
 }
 
 bool ParseCount(std::string_view word, int& out) {

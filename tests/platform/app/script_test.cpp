@@ -42,6 +42,7 @@ TEST(ScriptTest, ParsesEveryActionWithItsLine) {
 TEST(ScriptTest, ExpectTextMayExpectAnEmptyText) {
   const ParsedScript s = ParseScript("expect-text UI/Name/Label\n");
   ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.actions.size(), 1u);
   EXPECT_EQ(s.actions[0].text, "");
 }
 
@@ -51,6 +52,9 @@ TEST(ScriptTest, ReportsTheFirstBadLine) {
       {"frames 2\njump now\n", "line 2: unknown action \"jump\""},
       {"wait soon", "line 1: wait takes a number of seconds"},
       {"wait -1", "line 1: wait takes a number of seconds"},
+      {"wait inf", "line 1: wait takes a number of seconds"},
+      {"wait 1e999", "line 1: wait takes a number of seconds"},
+      {"wait-real nan", "line 1: wait-real takes a number of seconds"},
       {"frames 1.5", "line 1: frames takes a count"},
       {"key shift", "line 1: key takes one key name"},
       {"tap", "line 1: tap takes one path"},
