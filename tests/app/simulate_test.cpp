@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "Simulate.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "support/TemporaryDirectory.h"
+
+namespace {
+
+// A catalog that parses but lists no arena used to divide by zero when picking the field.
+TEST(SimulateTest, AnArenaCatalogWithoutArenasIsReportedNotPlayed) {
+  testing_support::TemporaryDirectory data;
+  std::filesystem::copy(KP_CONTENT_DIR "/data", data.path(), std::filesystem::copy_options::recursive);
+  engine::Json arenas = engine::ReadJsonFile(data / "arenas.json");
+  arenas["arenas"] = engine::Json::array();
+  engine::Files::WriteAtomic(data / "arenas.json", engine::ToPrettyJson(arenas));
+
+  std::ostringstream out;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunSimulation({3, 1, data.path().string()}, out), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("no arena"), std::string::npos);
+  EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace
