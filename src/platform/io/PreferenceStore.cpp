@@ -41,7 +41,13 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
   auto it = values_.find(std::string(key));
   if (it == values_.end() || !it->is_number_integer()) return fallback;
-  auto value = it->get<long long>();
+  // Read unsigned numbers as unsigned: past the signed range they would wrap to negatives.
+  if (it->is_number_unsigned()) {
+    const auto value = it->get<unsigned long long>();
+    return value > static_cast<unsigned long long>(std::numeric_limits<int>::max()) ? fallback
+                                                                                    : static_cast<int>(value);
+  }
+  const auto value = it->get<long long>();
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
     return fallback;
   return static_cast<int>(value);

@@ -37,6 +37,22 @@ TEST_F(PreferenceStoreTest, MissingOrMistypedKeysGiveTheFallback) {
   EXPECT_EQ(store.GetString("absent", "none"), "none");
 }
 
+TEST_F(PreferenceStoreTest, IntegersOutsideTheIntRangeGiveTheFallback) {
+  struct Case { const char* stored; int expected; };
+  const Case cases[] = {
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483648},
+      {"2147483648", 5},
+      {"-2147483649", 5},
+      {"18446744073709551615", 5},  // the largest unsigned: must not wrap to -1
+      {"1.5", 5},
+  };
+  for (const Case& c : cases) {
+    Files::WriteAtomic(file, std::string("{\"n\":") + c.stored + "}");
+    EXPECT_EQ(PreferenceStore(file).GetInt("n", 5), c.expected) << c.stored;
+  }
+}
+
 TEST_F(PreferenceStoreTest, DeletedKeyIsGoneAfterReload) {
   {
     PreferenceStore store(file);
