@@ -113,7 +113,13 @@ std::string Files::ReadAll(const std::filesystem::path& path) {
     throw FileError(exists ? FileError::Kind::Io : FileError::Kind::NotFound, path,
                     exists ? "cannot open for reading" : "no such file");
   }
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string content;
+  try {
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    // The stream buffer throws on a read error (a folder opens, then fails to read).
+    throw FileError(FileError::Kind::Io, path, "read failed");
+  }
   if (in.bad()) throw FileError(FileError::Kind::Io, path, "read failed");
   return content;
 }

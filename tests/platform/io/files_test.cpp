@@ -67,6 +67,13 @@ TEST(Files, ErrorsSayWhatWentWrong) {
   } catch (const FileError& e) {
     EXPECT_EQ(e.kind(), FileError::Kind::Io);
   }
+  std::filesystem::create_directory(dir / "folder");
+  try {
+    Files::ReadAll(dir / "folder");
+    FAIL() << "reading a folder must throw";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::Io);
+  }
   EXPECT_FALSE(Files::Exists(dir / "missing"));
 }
 
