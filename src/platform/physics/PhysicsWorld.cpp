@@ -107,6 +107,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene, PhysicsSettings settings)
       settings_(settings),
       world_(std::make_unique<b2World>(b2Vec2(settings.gravity.x, settings.gravity.y))),
       listener_(std::make_unique<Listener>(*this)) {
+  assert(settings_.fixedStep > 0 && "a zero step would never use up the frame time");
   world_->SetContactListener(listener_.get());
   world_->SetDestructionListener(listener_.get());
   world_->SetContactFilter(listener_.get());
