@@ -6,11 +6,9 @@
 namespace engine {
 
 class AdService;
-class AudioSystem;
 class Device;
 class EventPump;
 class Input;
-class PhysicsWorld;
 class PreferenceStore;
 class Random;
 class RenderSystem;

@@ -34,7 +34,7 @@ class PlayerActions {
   Result Screenshot(const std::string& file);
   Result ExpectActive(std::string_view path) const;
   Result ExpectText(std::string_view path, std::string_view text) const;
-  // The text a text widget (or text field) shows, or nullopt-like empty result with !ok.
+  // The text a text widget (or text field) at the path shows; !ok when there is none.
   Result TextOf(std::string_view path, std::string& out) const;
 
  private:
