@@ -58,8 +58,8 @@ struct Match {
   void Frame() { scene.RunFrame(kFrame); }
   double time() const { return scene.clock().time(); }
 
+  Random random;  // declared first so it outlives the scene whose objects draw from it
   Scene scene;
-  Random random;
   PlayObject* pair = nullptr;
   int fallen = 0;
 };
