@@ -63,10 +63,18 @@ TEST_F(ForceTest, TorqueTurnsTheBody) {
   EXPECT_NEAR(rb->angularVelocity(), 60 * kRadToDeg, 0.1);
 }
 
-TEST_F(ForceTest, ForcesOnABodyThatIsGoneDoNothing) {
-  scene.Destroy(rb->object());
+TEST_F(ForceTest, ForcesWithoutAWorkingBodyDoNothing) {
+  // Deactivated: the body is kept but switched off, and must not store the push for later.
+  rb->object().SetActive(false);
+  rb->AddForce({0, 4}, ForceMode2D::Impulse);
+  rb->AddForceAtPosition({120, 0}, {0.5f, 0}, ForceMode2D::Force);
+  rb->AddTorque(5, ForceMode2D::Impulse);
+  rb->object().SetActive(true);
   Frames(1);
-  // The component itself is gone; a fresh inactive one has no body to push.
+  EXPECT_EQ(rb->velocity(), Vec2());
+  EXPECT_FLOAT_EQ(rb->angularVelocity(), 0);
+
+  // Never active: there is no body at all.
   Object& idle = scene.CreateObject("idle");
   idle.SetActive(false);
   auto& loose = idle.AddComponent<Rigidbody2D>();
