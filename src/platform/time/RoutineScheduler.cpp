@@ -86,26 +86,24 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   return false;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-  for (Entry& e : entries_) {
-    if (e.id != handle.id || !e.handle) continue;
-    e.cancelled = true;
-    if (!e.running) {
-      e.handle.destroy();
-      e.handle = {};
-    }
+void RoutineScheduler::Cancel(Entry& e) {
+  if (!e.handle) return;
+  e.cancelled = true;
+  // A routine that is running right now is destroyed by Step once it reaches its wait.
+  if (!e.running) {
+    e.handle.destroy();
+    e.handle = {};
   }
 }
 
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  for (Entry& e : entries_)
+    if (e.id == handle.id) Cancel(e);
+}
+
 void RoutineScheduler::StopAllOf(const Component* owner) {
-  for (Entry& e : entries_) {
-    if (e.owner != owner || !e.handle) continue;
-    e.cancelled = true;
-    if (!e.running) {
-      e.handle.destroy();
-      e.handle = {};
-    }
-  }
+  for (Entry& e : entries_)
+    if (e.owner == owner) Cancel(e);
 }
 
 size_t RoutineScheduler::count() const {

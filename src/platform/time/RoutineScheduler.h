@@ -40,6 +40,7 @@ class RoutineScheduler {
   bool IsReady(const Entry& e) const;
   // Runs the routine until its next wait; false once it has finished or was stopped meanwhile.
   bool Step(size_t index);
+  void Cancel(Entry& e);
   void Compact();
 
   const Clock& clock_;
