@@ -38,6 +38,12 @@ void ScrollView::SetCellTemplate(const Template* cellTemplate, Object* container
 
 void ScrollView::SetTotalCount(int count) {
   totalCount_ = std::max(0, count);
+  // A motion under way must not come to rest on an item that is gone.
+  if (totalCount_ == 0) {
+    motion_ = Motion::Resting;
+    velocity_ = 0;
+  }
+  easeTarget_ = Clamp(easeTarget_);
   EnsureCells();
   if (totalCount_ > 0 && (position_ < 0 || position_ > totalCount_ - 1)) SetPosition(float(Clamp(int(position_))));
   LayoutCells();

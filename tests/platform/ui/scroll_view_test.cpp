@@ -113,6 +113,21 @@ TEST_F(ScrollViewTest, ScrollToReachesTheItemWhenTheDurationIsOver) {
   EXPECT_EQ(selected, (std::vector<int>{3, 4}));
 }
 
+TEST_F(ScrollViewTest, ShrinkingTheListWhileMovingRestsOnAnItemThatStillExists) {
+  view->ScrollTo(4, 0.4f);
+  Frames(5);
+  view->SetTotalCount(2);
+  Frames(60);
+  EXPECT_EQ(selected, std::vector<int>{1});
+  EXPECT_FLOAT_EQ(view->position(), 1);
+
+  view->ScrollTo(1, 0.4f);
+  view->SetTotalCount(0);
+  Frames(60);
+  EXPECT_EQ(selected, std::vector<int>{1});  // nothing left to select
+  EXPECT_FALSE(view->isMoving());
+}
+
 TEST_F(ScrollViewTest, ADragStartedOnACellButtonScrollsInsteadOfClicking) {
   ButtonEvents events(*Cell(0).object().GetComponent<Button>());
   Drag(-200, 10, true);
