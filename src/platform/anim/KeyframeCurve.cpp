@@ -12,7 +12,8 @@ KeyframeCurve::KeyframeCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)
 
 float KeyframeCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
-  if (time <= keys_.front().time) return keys_.front().value;
+  // Written so a NaN time takes the first key instead of searching past the end.
+  if (!(time > keys_.front().time)) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                      [](float t, const Keyframe& k) { return t < k.time; });
