@@ -67,9 +67,10 @@ SDL_Surface* Image::surface() const {
 void Image::Rasterize() const {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   assert(surface_ && "out of memory for an image");
+  // SDL gives no stream for empty bytes, and closing a null stream crashes.
   SDL_RWops* stream = SDL_RWFromConstMem(svgSource_.data(), static_cast<int>(svgSource_.size()));
-  SDL_Surface* raster = IMG_LoadSizedSVG_RW(stream, width_, height_);
-  SDL_RWclose(stream);
+  SDL_Surface* raster = stream ? IMG_LoadSizedSVG_RW(stream, width_, height_) : nullptr;
+  if (stream) SDL_RWclose(stream);
   if (raster) {
     // The rasterizer may round a pixel off; the size promised to layout wins.
     SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);

@@ -130,5 +130,19 @@ TEST_F(SpriteCacheTest, UnloadableArtGivesOneMessageAndAVisiblePlaceholder) {
   EXPECT_TRUE(Near(pixels.At(12, 12), 255, 0, 255));
 }
 
+TEST(ImageTest, SvgThatCannotBeDrawnBecomesAPlaceholderOfThePromisedSize) {
+  Image image(std::string(), 40, 20, "empty.svg");
+  testing::internal::CaptureStderr();
+  const SDL_Surface* surface = image.surface();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(surface);
+  EXPECT_EQ(surface->w, 40);
+  EXPECT_EQ(surface->h, 20);
+  EXPECT_NE(err.find("empty.svg"), std::string::npos) << err;
+  const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+  EXPECT_EQ(pixels[0], 255);  // the white frame, not transparent nothing
+  EXPECT_EQ(pixels[3], 255);
+}
+
 }  // namespace
 }  // namespace engine
