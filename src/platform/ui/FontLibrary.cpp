@@ -71,11 +71,13 @@ SpriteRef FontLibrary::Render(const TextRenderKey& key) {
                                                                       : TTF_WRAPPED_ALIGN_CENTER);
   SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(key.wrapWidth));
+  if (cache_.size() >= settings_.cacheLimit) cache_.clear();
   if (!surface) {
+    // Remembered as failed, or a label drawn every frame would repeat the message every frame.
     std::fprintf(stderr, "text: cannot render \"%s\": %s\n", key.text.c_str(), TTF_GetError());
+    cache_[key] = nullptr;
     return nullptr;
   }
-  if (cache_.size() >= settings_.cacheLimit) cache_.clear();
   SpriteRef sprite = Sprite::FromSurface(surface, "text:" + key.text);
   cache_[key] = sprite;
   return sprite;

@@ -48,7 +48,8 @@ class FontLibrary {
   const FontSettings& settings() const { return settings_; }
   // False when neither font could be opened (then texts draw nothing; said once on stderr).
   bool available();
-  // The rendering, or nullptr for an empty string or when no font is available.
+  // The rendering, or nullptr for an empty string, when no font is available or when the font
+  // cannot render the text (said once on stderr).
   SpriteRef Render(const TextRenderKey& key);
   // Pixel width and height of one line of text at this size.
   Vec2 Measure(const std::string& text, int pixelSize);

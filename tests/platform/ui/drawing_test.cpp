@@ -116,6 +116,19 @@ TEST(TextDrawing, AMissingFontFallsBackAndNoFontAtAllDrawsNothingWithoutFailing)
   EXPECT_EQ(px.At(640, 360), kBlack);
 }
 
+TEST(TextDrawing, TextTheFontCannotRenderIsReportedOnceNotEveryFrame) {
+  FontLibrary fonts;
+  if (!fonts.available()) GTEST_SKIP() << "no font";
+  const TextRenderKey blankLines{"\n\n", 20, 0, HorizontalAlign::Center};  // no width to render
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(fonts.Render(blankLines), nullptr);
+  EXPECT_EQ(fonts.Render(blankLines), nullptr);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  const size_t first = err.find("cannot render");
+  ASSERT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.find("cannot render", first + 1), std::string::npos) << err;
+}
+
 TEST(TextDrawing, MalformedUtf8ShowsReplacementCharacters) {
   Text text(std::string("a\xff" "b"));
   EXPECT_EQ(text.text(), "a\xEF\xBF\xBD" "b");
