@@ -51,6 +51,8 @@ FilterSettings ParseFilter(const json& j, const std::string& where) {
   f.envelope = Number(j, "envelope", f.envelope, where);
   f.envelopeDecay = Number(j, "envelopeDecay", f.envelopeDecay, where);
   if (f.resonance < 0 || f.resonance >= 1) Fail(where, "resonance must be in [0, 1)");
+  // The cutoff envelope divides by it: 0 would make the whole sound NaN.
+  if (f.envelopeDecay <= 0) Fail(where, "envelopeDecay must be positive");
   return f;
 }
 
