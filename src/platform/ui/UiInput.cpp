@@ -22,21 +22,13 @@ Canvas* CanvasAbove(const Object& object) {
   return nullptr;
 }
 
-PointerHandler* HandlerAbove(Object* object) {
-  for (Object* o = object; o; o = o->parent()) {
-    for (const auto& component : o->components())
-      if (auto* handler = dynamic_cast<PointerHandler*>(component.get()); handler && handler->enabled())
-        return handler;
-    if (o->GetComponent<Canvas>()) break;
-  }
-  return nullptr;
-}
-
-PointerHandler* DragHandlerAbove(Object* object) {
+// The nearest enabled handler on the object or its ancestors, up to its canvas; with
+// `dragging`, only one that takes drags.
+PointerHandler* HandlerAbove(Object* object, bool dragging = false) {
   for (Object* o = object; o; o = o->parent()) {
     for (const auto& component : o->components())
       if (auto* handler = dynamic_cast<PointerHandler*>(component.get());
-          handler && handler->enabled() && handler->wantsDrag())
+          handler && handler->enabled() && (!dragging || handler->wantsDrag()))
         return handler;
     if (o->GetComponent<Canvas>()) break;
   }
@@ -142,7 +134,7 @@ void UiInput::RoutePointer(const PointerEvent& event) {
           (event.position - state.downScreen).Length() > settings_.dragThreshold) {
         PointerHandler* pressed = state.pressed.get();
         Object* from = pressed ? &pressed->object() : Raycast(state.downScreen);
-        if (PointerHandler* drag = DragHandlerAbove(from)) {
+        if (PointerHandler* drag = HandlerAbove(from, true)) {
           state.clickEligible = false;
           state.dragging = drag;
           drag->OnDragBegin(InfoFor(*drag, event, state.lastScreen));
