@@ -179,12 +179,15 @@ Recipe ParseRecipe(const json& j, const std::string& name) {
   const int beatsPerBar = int(Number(j, "beatsPerBar", 4, name));
   const int stepsPerBeat = int(Number(j, "stepsPerBeat", 4, name));
   const int bars = int(Number(j, "bars", 0, name));
+  if (tempo <= 0 || beatsPerBar < 1 || stepsPerBeat < 1) Fail(name, "tempo, beatsPerBar and stepsPerBeat must be positive");
   const double beat = 60.0 / tempo;
   const double barSeconds = beat * beatsPerBar;
   if (j.contains("length")) r.length = Number(j, "length", 1, name);
   else if (bars > 0) r.length = bars * barSeconds;
   else Fail(name, "needs \"length\" or \"bars\"");
-  if (r.length <= 0 || r.sampleRate < 8000 || r.peak <= 0 || r.peak >= 1) Fail(name, "length, sampleRate or peak out of range");
+  // Under one sample the sound has no samples, and a loop would wrap around an empty buffer.
+  if (r.sampleRate < 8000 || r.length * r.sampleRate < 1 || r.peak <= 0 || r.peak >= 1)
+    Fail(name, "length, sampleRate or peak out of range");
 
   if (!j.contains("instruments") || !j["instruments"].is_object() || j["instruments"].empty())
     Fail(name, "needs at least one instrument");

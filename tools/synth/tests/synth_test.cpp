@@ -62,6 +62,8 @@ TEST(SynthRecipeTest, MistakesAreNamedInTheMessage) {
       {"bad note", [](json& j) { j["tracks"][0]["bars"][0] = "C5 - . Q4"; }, "Q4"},
       {"bad wave", [](json& j) { j["instruments"]["hit"]["wave"] = "organ"; }, "organ"},
       {"no length", [](json& j) { j.erase("bars"); }, "length"},
+      {"no tempo", [](json& j) { j["tempo"] = 0; }, "tempo"},
+      {"shorter than a sample", [](json& j) { j["length"] = 1e-5; }, "length"},
       {"instant filter decay", [](json& j) { j["instruments"]["lead"]["filter"]["envelopeDecay"] = 0; },
        "envelopeDecay"},
   };
