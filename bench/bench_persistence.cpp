@@ -40,6 +40,10 @@ void BM_PlainWrite(benchmark::State& state) {
   const std::string bytes = EncryptHelper::EncryptInt(123456);
   for (auto _ : state) {
     std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+      state.SkipWithError("cannot open the plain file for writing");
+      break;
+    }
     std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);
   }
@@ -73,9 +77,10 @@ BENCHMARK(BM_LoadProfile);
 
 int main(int argc, char** argv) {
   const BenchFigures t(argc, argv);
-  std::printf("time atomic_save_us: %.1f\n", t.seconds("BM_AtomicSave") * 1e6);
-  std::printf("time plain_write_us: %.1f\n", t.seconds("BM_PlainWrite") * 1e6);
-  std::printf("time load_profile_us: %.1f\n", t.seconds("BM_LoadProfile") * 1e6);
+  struct Figure { const char* bench; const char* label; };
+  for (const Figure f : {Figure{"BM_AtomicSave", "atomic_save_us"}, Figure{"BM_PlainWrite", "plain_write_us"},
+                         Figure{"BM_LoadProfile", "load_profile_us"}})
+    if (t.ran(f.bench)) std::printf("time %s: %.1f\n", f.label, t.seconds(f.bench) * 1e6);
   if (t.ran("BM_AtomicSave") && t.ran("BM_PlainWrite"))
     std::printf("ratio atomic_save_vs_plain_write: %.3f\n", t.seconds("BM_AtomicSave") / t.seconds("BM_PlainWrite"));
   std::filesystem::remove_all(BenchDirectory());
