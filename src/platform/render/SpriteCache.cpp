@@ -109,7 +109,10 @@ SpriteRef SpriteCache::LoadFile(const std::string& relativePath, int pixelWidth,
     float naturalWidth = 0, naturalHeight = 0;
     if (!NaturalSvgSize(bytes.view(), naturalWidth, naturalHeight)) return fail("no SVG size");
     float scale = settings_.svgRasterScale;
-    if (pixelWidth > 0 || pixelHeight > 0)
+    // The rasterizer keeps the aspect, so a box of both sides is fitted, not filled.
+    if (pixelWidth > 0 && pixelHeight > 0)
+      scale = std::min(pixelWidth / naturalWidth, pixelHeight / naturalHeight);
+    else if (pixelWidth > 0 || pixelHeight > 0)
       scale = pixelWidth > 0 ? pixelWidth / naturalWidth : pixelHeight / naturalHeight;
     scale = std::min(scale, settings_.maxRasterSide / std::max(naturalWidth, naturalHeight));
     const int w = std::max(1, int(std::lround(naturalWidth * scale)));

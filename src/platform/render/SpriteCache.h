@@ -16,8 +16,9 @@ struct SpriteCacheSettings {
 
 // Loads art by path relative to the art root (SVG rasterized, PNG as is) and keeps it.
 // Works without a renderer: sizes are known at once, SVG pixels are rasterized when first
-// needed (headless runs that never draw never pay for them), GPU copies are made on first draw. A file that is missing or
-// unreadable prints one line on stderr naming it and yields the placeholder sprite.
+// needed (headless runs that never draw never pay for them), GPU copies are made on first
+// draw. A file that is missing or unreadable prints one line on stderr naming it and yields
+// the placeholder sprite.
 // Registered as a scene service so components and widgets can find it.
 class SpriteCache {
  public:
@@ -28,8 +29,8 @@ class SpriteCache {
 
   // The sprite of "characters/pip/head.svg" and the like; cached by path.
   SpriteRef Load(std::string_view relativePath);
-  // The same art rasterized to exactly this pixel size (either may be 0 to keep the aspect);
-  // cached by path and size. PNGs are returned at their own size.
+  // The same art rasterized to fit this pixel size, keeping its aspect (a side of 0 is left
+  // free); cached by path and size. PNGs are returned at their own size.
   SpriteRef LoadSized(std::string_view relativePath, int pixelWidth, int pixelHeight);
   // Forgets every loaded sprite (art edited on disk, tests).
   void Clear() { sprites_.clear(); }

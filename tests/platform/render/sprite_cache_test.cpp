@@ -89,6 +89,16 @@ TEST_F(SpriteCacheTest, LoadSizedRasterizesToThePixelSizeAskedFor) {
   EXPECT_FLOAT_EQ(sized->worldSize().x, 1) << "still one world unit, just fewer pixels";
   EXPECT_FLOAT_EQ(sized->nativeSize().x, 100);
   EXPECT_NE(sized, cache.Load("maps/city/icon.svg"));
+
+  WriteFile(art / "wide.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\"/>");
+  const struct {
+    int w, h, expectedW, expectedH;
+  } boxes[] = {{64, 0, 64, 32}, {0, 64, 128, 64}, {64, 16, 32, 16}, {64, 64, 64, 32}};
+  for (const auto& box : boxes) {
+    const SpriteRef wide = cache.LoadSized("wide.svg", box.w, box.h);
+    EXPECT_EQ(wide->image->width(), box.expectedW) << box.w << "x" << box.h;
+    EXPECT_EQ(wide->image->height(), box.expectedH) << box.w << "x" << box.h;
+  }
 }
 
 TEST_F(SpriteCacheTest, PngIsAcceptedAtItsOwnSize) {
