@@ -14,8 +14,8 @@ class Object;
 namespace engine::anim {
 
 // What a track animates on its target object. Positions are local (design pixels under a
-// canvas), rotation in degrees, scale multiplies nothing (it is set), alpha goes to every
-// image and text of the target.
+// canvas), rotation in degrees, scale replaces the local scale rather than multiplying it,
+// alpha goes to every image and text of the target.
 enum class AnimatedProperty { PositionX, PositionY, Rotation, ScaleX, ScaleY, Scale, Alpha };
 
 std::optional<AnimatedProperty> PropertyFromName(std::string_view name);

@@ -20,7 +20,7 @@ class MusicPlayerTest : public audio_fixture::AudioTestScene {
   }
 };
 
-TEST_F(MusicPlayerTest, PauseAndResumeAreNotPlaying) {
+TEST_F(MusicPlayerTest, PausedMusicReadsAsNotPlayingUntilResumed) {
   MusicPlayer& music = NewPlayer("long", true);
   music.SetVolume(0.3f);
   music.Play();
