@@ -8,7 +8,7 @@ namespace engine::ui::utf8 {
 
 // The text with every malformed byte sequence replaced by U+FFFD, so odd input still shows.
 std::string Sanitize(std::string_view text);
-// The code points of well-formed UTF-8, each as its own byte string.
+// The code points, each as its own byte string; a malformed byte becomes U+FFFD, as in Sanitize.
 std::vector<std::string> Split(std::string_view text);
 size_t CodePointCount(std::string_view text);
 // Drops the last code point (all of its bytes); nothing happens to an empty string.
