@@ -48,6 +48,15 @@ const char* const valueKeys[] = {
     GameManager::last_time_mission_key, GameManager::name_key,
 };
 
+// One value of a returning profile: as stored, or its first-run value through `reset`.
+template <class Load, class Field, class Reset>
+void LoadOr(const char* key, Load load, Field& field, Reset reset) {
+  if (auto stored = StoredValue::Read(key, load))
+    field = std::move(*stored);
+  else
+    reset();
+}
+
 int LoadIntInRange(const char* key, int size) {
   int value = EncryptHelper::LoadInt(key);
   if (value < 0 || value >= size)
@@ -107,12 +116,8 @@ void GameManager::CreateProfile() {
 // Each value that cannot be read takes its first-run value and is written back; the others
 // load as stored and are not written.
 void GameManager::LoadProfile() {
-  auto floor = StoredValue::Read(one_for_all_floor_key,
-                                 [] { return EncryptHelper::LoadInt(one_for_all_floor_key); });
-  if (floor)
-    oneForAllFloor = *floor;
-  else
-    SetOneForAllFloor(0);
+  LoadOr(one_for_all_floor_key, [] { return EncryptHelper::LoadInt(one_for_all_floor_key); },
+         oneForAllFloor, [this] { SetOneForAllFloor(0); });
 
   const int missionRows = static_cast<int>(missionData.missionData.size());
   auto storedMissions = StoredValue::Read(mission_key, [missionRows] {
@@ -137,55 +142,29 @@ void GameManager::LoadProfile() {
     SetCharacter();
   }
 
-  const int characterCount = static_cast<int>(characters.size());
-  auto character = StoredValue::Read(used_character_key, [characterCount] {
-    return LoadIntInRange(used_character_key, characterCount);
-  });
-  if (character)
-    usedCharacter = *character;
-  else
-    SetUsedCharacter(0);
+  // The catalog is what the match indexes with the choice; records beyond a catalog that shrank
+  // are kept but cannot be chosen.
+  const int characterRows = catalogRows > 0 ? static_cast<int>(catalogRows) : static_cast<int>(characters.size());
+  LoadOr(used_character_key, [characterRows] { return LoadIntInRange(used_character_key, characterRows); },
+         usedCharacter, [this] { SetUsedCharacter(0); });
   const int mapRows = static_cast<int>(mapData.mapData.size());
-  auto map = StoredValue::Read(used_map_key, [mapRows] {
+  LoadOr(used_map_key, [mapRows] {
     return mapRows > 0 ? LoadIntInRange(used_map_key, mapRows) : EncryptHelper::LoadInt(used_map_key);
-  });
-  if (map)
-    usedMap = *map;
-  else
-    SetUsedMap(0);
-  auto coins = StoredValue::Read(coin_key, [] { return EncryptHelper::LoadInt(coin_key); });
-  if (coins)
-    coin = *coins;
-  else
-    SetCoin(0);
-  auto diamonds = StoredValue::Read(diamond_key, [] { return EncryptHelper::LoadInt(diamond_key); });
-  if (diamonds)
-    diamond = *diamonds;
-  else
-    SetDiamond(0);
-  auto ladder = StoredValue::Read(rumble_map_key, [] { return EncryptHelper::LoadInt(rumble_map_key); });
-  if (ladder)
-    rumbleMap = *ladder;
-  else
-    SetRumbleMap(0);
+  }, usedMap, [this] { SetUsedMap(0); });
+  LoadOr(coin_key, [] { return EncryptHelper::LoadInt(coin_key); }, coin, [this] { SetCoin(0); });
+  LoadOr(diamond_key, [] { return EncryptHelper::LoadInt(diamond_key); }, diamond, [this] { SetDiamond(0); });
+  LoadOr(rumble_map_key, [] { return EncryptHelper::LoadInt(rumble_map_key); }, rumbleMap,
+         [this] { SetRumbleMap(0); });
 
-  auto date = StoredValue::Read(last_time_mission_key, [] {
+  LoadOr(last_time_mission_key, [] {
     auto parts = EncryptHelper::LoadList<int>(last_time_mission_key);
     if (parts.size() != 3) throw ValueFormatError("a date needs day, month and year");
     engine::Date stored{parts[2], parts[1], parts[0]};
     if (!stored.IsValid()) throw ValueFormatError("not a calendar date");
     return stored;
-  });
-  if (date)
-    lastTimeMission = *date;
-  else
-    SetLastTimeMission(Today());
-
-  auto storedName = StoredValue::Read(name_key, [] { return EncryptHelper::LoadString(name_key); });
-  if (storedName)
-    name = std::move(*storedName);
-  else
-    SetName(newPlayerName);
+  }, lastTimeMission, [this] { SetLastTimeMission(Today()); });
+  LoadOr(name_key, [] { return EncryptHelper::LoadString(name_key); }, name,
+         [this] { SetName(newPlayerName); });
 
   // Earlier or later both count: a clock set back is a new day too.
   if (drawMissions || lastTimeMission != Today()) ResetMission();
@@ -275,8 +254,10 @@ void GameManager::ResetMission() {
 }
 
 void GameManager::AdvanceMission(int id) {
+  // A record the catalog has no row for (set by hand, never loaded) has no target to cap at.
+  const bool inCatalog = id >= 0 && static_cast<size_t>(id) < missionData.missionData.size();
   for (Mission& m : missions) {
-    if (m.id != id) continue;
+    if (!inCatalog || m.id != id) continue;
     const int target = missionData.missionData[static_cast<size_t>(id)].value;
     m.curValue = m.curValue + 1 > target ? target : m.curValue + 1;
   }

@@ -127,6 +127,13 @@ TEST_F(GameManagerTest, AdvanceMissionCapsAtTheTargetAndIgnoresOtherIds) {
   EXPECT_EQ(EncryptHelper::LoadList<Mission>("Mission Key"), gm.Missions());
 }
 
+TEST_F(GameManagerTest, AdvancingAMissionTheCatalogLacksLeavesItAsItWas) {
+  GameManager& gm = Start();
+  gm.SetMissions({{9, 0, false, false}, {0, 0, false, false}, {1, 0, false, false}});
+  gm.AdvanceMission(9);
+  EXPECT_EQ(gm.Missions()[0], (Mission{9, 0, false, false}));
+}
+
 TEST_F(GameManagerTest, ClaimingTheLastOpenRewardReplacesTheSet) {
   GameManager& gm = Start({2026, 3, 14});
   gm.SetMissions({{0, 1, true, true}, {1, 2, true, true}, {2, 5, false, true}});
@@ -153,6 +160,18 @@ TEST_F(GameManagerTest, CatalogThatGrewAddsLockedRecords) {
   EXPECT_TRUE(gm.Characters()[2].unlocked);
   EXPECT_EQ(gm.Characters()[5], (Character{5, 0, false}));
   EXPECT_EQ(EncryptHelper::LoadList<Character>("Character Key").size(), 6u);
+}
+
+TEST_F(GameManagerTest, CatalogThatShrankDropsAChoiceBeyondItsRows) {
+  Start().SetUsedCharacter(4);
+  characters.characterData.resize(3);
+  testing::internal::CaptureStderr();
+  GameManager& gm = Start();
+  const std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_NE(messages.find("\"Used Character Key\""), std::string::npos) << messages;
+  EXPECT_EQ(gm.UsedCharacter(), 0);
+  EXPECT_EQ(gm.Characters().size(), 5u);  // the records stay; only the choice is reset
+  EXPECT_EQ(EncryptHelper::LoadInt("Used Character Key"), 0);
 }
 
 TEST_F(GameManagerTest, SecondInstanceDestroysItselfAndLeavesTheFirstIntact) {
