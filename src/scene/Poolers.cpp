@@ -4,10 +4,10 @@
 
 #include "platform/core/Scene.h"
 
-Poolers* Poolers::Ins = nullptr;
+engine::Handle<Poolers> Poolers::Ins;
 
 void Poolers::Awake() {
-  Ins = this;  // no duplicate check: the newest pool serves
+  Ins = engine::Handle<Poolers>(*this);  // no duplicate check: the newest pool serves
   object().DontDestroyOnLoad();
 }
 

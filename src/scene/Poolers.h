@@ -12,7 +12,8 @@
 // (its object is not active in the hierarchy) before making a new one.
 class Poolers : public engine::Component {
  public:
-  static Poolers* Ins;
+  // A handle: the pool outlives scene loads but not its own destruction.
+  static engine::Handle<Poolers> Ins;
 
   // Copies per template, in creation order. Copies are never removed; one destroyed from
   // outside reads empty and is skipped.

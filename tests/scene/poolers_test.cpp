@@ -39,8 +39,17 @@ class PoolersTest : public ::testing::Test {
 };
 
 TEST_F(PoolersTest, RegistersItselfAndSurvivesSceneLoads) {
-  EXPECT_EQ(Poolers::Ins, &pool);
+  EXPECT_EQ(Poolers::Ins.get(), &pool);
   EXPECT_TRUE(pool.object().keptOnLoad());
+}
+
+TEST(PoolersLifetimeTest, TheInstanceReadsEmptyOnceThePoolIsGone) {
+  {
+    Scene scene;
+    scene.CreateObject("Poolers").AddComponent<Poolers>();
+    ASSERT_TRUE(Poolers::Ins);
+  }
+  EXPECT_FALSE(Poolers::Ins);
 }
 
 TEST_F(PoolersTest, HiddenListRowsAreReusedBeforeNewCopiesAreMade) {
