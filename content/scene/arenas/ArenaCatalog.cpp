@@ -35,5 +35,7 @@ ArenaCatalog ArenaCatalog::Load(const std::string& dataDirectory) {
     if (theme.variants.empty()) r.Fail(theme.slug, "needs at least one variant");
     c.arenas.push_back(std::move(theme));
   }
+  // The field cycles through and indexes the arenas: none leaves it nothing to stand on.
+  if (c.arenas.empty()) r.Fail("arenas", "lists no arena to play in");
   return c;
 }
