@@ -208,9 +208,7 @@ ProfileSettings LoadProfileSettings(const std::string& dataDirectory) {
   text("scramblingKey", settings.scramblingKey);
   text("gameManagerKey", settings.gameManagerKey);
   text("uiKey", settings.uiKey);
-  bool ascii = true;
-  for (char c : settings.scramblingKey) ascii &= static_cast<unsigned char>(c) < 0x80;
-  if (settings.scramblingKey.size() != EncryptHelper::keyLength || !ascii)
+  if (!EncryptHelper::IsKey(settings.scramblingKey))
     file.Fail("\"scramblingKey\" must be six ASCII characters");
   if (settings.uiKey == settings.gameManagerKey)
     file.Fail("\"uiKey\" must differ from \"gameManagerKey\": the profile writes its key first");

@@ -39,8 +39,12 @@ const engine::Json& CatalogsReader::Member(const engine::Json& row, size_t index
 
 int CatalogsReader::Int(const engine::Json& row, size_t index, const char* member) const {
   const engine::Json& value = Member(row, index, member);
-  if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
-      value.get<long long>() > std::numeric_limits<int>::max())
+  // Past the signed 64-bit range the reader holds an unsigned value, which would wrap negative.
+  const bool fits = value.is_number_unsigned()
+                        ? value.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                        : value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+                              value.get<long long>() <= std::numeric_limits<int>::max();
+  if (!fits)
     FailRow(index, std::string("\"") + member + "\" must be a 32-bit integer");
   return value.get<int>();
 }

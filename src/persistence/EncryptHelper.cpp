@@ -52,10 +52,14 @@ Number ParseWhole(std::string_view text, const char* kind) {
 
 const std::string& EncryptHelper::key() { return Key(); }
 
-void EncryptHelper::SetKey(std::string_view key) {
+bool EncryptHelper::IsKey(std::string_view key) {
   bool ascii = true;
   for (char c : key) ascii &= static_cast<unsigned char>(c) < 0x80;
-  if (key.size() != keyLength || !ascii)
+  return key.size() == keyLength && ascii;
+}
+
+void EncryptHelper::SetKey(std::string_view key) {
+  if (!IsKey(key))
     throw std::invalid_argument("the scrambling key must be six ASCII characters");
   Key() = std::string(key);
 }

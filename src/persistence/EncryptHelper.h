@@ -17,7 +17,9 @@ class EncryptHelper {
   static constexpr const char* defaultKey = "Kp7#qZ";
 
   static const std::string& key();
-  // Six ASCII characters; anything else is a broken setting and throws std::invalid_argument.
+  // Six ASCII characters.
+  static bool IsKey(std::string_view key);
+  // Anything but IsKey is a broken setting and throws std::invalid_argument.
   static void SetKey(std::string_view key);
 
   // XOR of every byte with the key byte at its position modulo six; undoes itself.

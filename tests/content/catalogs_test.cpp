@@ -145,6 +145,8 @@ TEST_F(BrokenCatalogs, MessageNamesTheFileTheRowAndTheRule) {
       {"characters.json", [](Json& j) { j["characterData"][1].erase("characterName"); },
        {"row 1", "needs \"characterName\""}},
       {"characters.json", [](Json& j) { j["characterData"][2]["price"] = 0; }, {"row 2", "video"}},
+      {"characters.json", [](Json& j) { j["characterData"][1]["price"] = 18446744073709551615ull; },
+       {"row 1", "\"price\" must be a 32-bit integer"}},
       {"maps.json", [](Json& j) { j["mapData"].erase(7); }, {"maps.json", "random", "found 7"}},
       {"missions.json", [](Json& j) { j["missionData"].erase(16); }, {"missions.json", "0 to 16"}},
       {"missions.json", [](Json& j) { j["missionData"][4]["value"] = 0; }, {"row 4", "target"}},
