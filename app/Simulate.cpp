@@ -139,10 +139,6 @@ int RunSimulation(const SimulationRequest& request, std::ostream& out) {
   std::vector<std::pair<int, int>> fields;  // every (map, variant)
   for (size_t map = 0; map < arenas.arenas.size(); ++map)
     for (size_t v = 0; v < arenas.arenas[map].variants.size(); ++v) fields.emplace_back(map, v);
-  if (fields.empty()) {
-    std::cerr << "kickpals: " << request.dataDirectory << "/arenas.json lists no arena to play in\n";
-    return 1;
-  }
 
   std::vector<double> lengths;
   int leftWins = 0, flips = 0, stalemates = 0;

@@ -10,7 +10,7 @@
 
 namespace {
 
-// A catalog that parses but lists no arena used to divide by zero when picking the field.
+// A catalog that parses but lists no arena would leave the simulation no field to pick.
 TEST(SimulateTest, AnArenaCatalogWithoutArenasIsReportedNotPlayed) {
   testing_support::TemporaryDirectory data;
   std::filesystem::copy(KP_CONTENT_DIR "/data", data.path(), std::filesystem::copy_options::recursive);
@@ -21,7 +21,8 @@ TEST(SimulateTest, AnArenaCatalogWithoutArenasIsReportedNotPlayed) {
   std::ostringstream out;
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunSimulation({3, 1, data.path().string()}, out), 1);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("no arena"), std::string::npos);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("no arena"), std::string::npos) << err;
   EXPECT_TRUE(out.str().empty());
 }
 
