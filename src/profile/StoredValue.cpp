@@ -6,7 +6,7 @@
 #include "platform/io/Files.h"
 
 void StoredValue::ReportAndSetAside(std::string_view key, const char* why) {
-  std::cerr << "profile: \"" << key << "\" could not be read (" << why
+  std::cerr << "saved value \"" << key << "\" could not be read (" << why
             << "); it starts again from its first-run value\n";
   auto path = EncryptHelper::PathOf(key);
   if (!engine::Files::Exists(path)) return;
@@ -14,8 +14,8 @@ void StoredValue::ReportAndSetAside(std::string_view key, const char* why) {
   aside += ".damaged";
   try {
     engine::Files::Rename(path, aside);
-    std::cerr << "profile: the unreadable file is kept as \"" << aside.filename().string() << "\"\n";
+    std::cerr << "saved value: the unreadable file is kept as \"" << aside.filename().string() << "\"\n";
   } catch (const std::exception& e) {
-    std::cerr << "profile: " << e.what() << '\n';
+    std::cerr << "saved value: " << e.what() << '\n';
   }
 }

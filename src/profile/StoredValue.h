@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-// Reading back one value of a returning profile. A value that cannot be read (missing file,
-// unreadable, not the expected kind, out of its range) is reported on stderr and its file is
-// moved aside as "<key>.damaged", so whatever was in it stays on disk for a rescue; the
+// Reading back one saved value of a returning player: the profile's and the sound switches.
+// A value that cannot be read (missing file, unreadable, not the expected kind, out of its
+// range) is reported on stderr and its file is moved aside as "<key>.damaged", so whatever was in it stays on disk for a rescue; the
 // caller then stores the value's first-run value. Values that read fine are never touched.
 class StoredValue {
  public:
