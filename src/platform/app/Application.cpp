@@ -59,9 +59,7 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   scene_->SetService<Input>(input_);
   scene_->SetService<RenderSystem>(render_);
   scene_->SetService<SpriteCache>(spriteCache_.get());
-  ui::FontSettings fontSettings;
-  if (!settings_.fontFile.empty()) fontSettings.fontPath = settings_.fontFile.string();
-  fonts_ = std::make_unique<ui::FontLibrary>(fontSettings);
+  fonts_ = std::make_unique<ui::FontLibrary>();
   scene_->SetService<ui::FontLibrary>(fonts_.get());
   scene_->SetService<Device>(device_.get());
   scene_->SetService<Random>(random_.get());

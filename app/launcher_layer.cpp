@@ -1,1 +1,0 @@
-// Anchors the launcher library so it exists before the app has more than main.
