@@ -52,7 +52,11 @@ class Object {
   void DontDestroyOnLoad();
   bool keptOnLoad() const { return keepOnLoad_; }
   // True from Scene::Destroy until the end of the frame, when the object goes.
-  bool destroyPending() const { return destroyPending_; }
+  bool destroyPending() const {
+    for (const Object* o = this; o; o = o->parent_)
+      if (o->destroyPending_) return true;
+    return false;
+  }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args);

@@ -132,9 +132,9 @@ void Scene::RemoveFromParent(Object& o) {
 void Scene::Destroy(Object* o) {
   if (!o || o->destroyPending_) return;
   assert(&o->scene_ == this);
-  std::vector<Object*> subtree;
-  CollectSubtree(*o, subtree);
-  for (Object* x : subtree) x->destroyPending_ = true;
+  // Only the object itself is marked: a child moved away before the end of the frame is no
+  // longer part of what goes, and can still be destroyed on its own.
+  o->destroyPending_ = true;
   pendingDestroy_.push_back(o->id());
 }
 

@@ -147,6 +147,21 @@ TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadEmptyAfter) 
   EXPECT_TRUE(Handle<Object>(again));
 }
 
+TEST_F(SceneTest, AChildMovedOutOfADestroyedTreeStaysAndCanBeDestroyedItself) {
+  Object& doomed = scene.CreateObject("doomed");
+  Object& rescued = scene.CreateObject("rescued", &doomed);
+  scene.Destroy(doomed);
+  EXPECT_TRUE(rescued.destroyPending());
+  rescued.SetParent(nullptr);
+  EXPECT_FALSE(rescued.destroyPending());
+  Handle<Object> handle(rescued);
+  Frame();
+  ASSERT_TRUE(handle);
+  scene.Destroy(rescued);
+  Frame();
+  EXPECT_FALSE(handle);
+}
+
 TEST_F(SceneTest, DestroyCalledFromOnDestroyOfAnotherObjectIsApplied) {
   struct Chain : Component {
     Handle<Object> next;
