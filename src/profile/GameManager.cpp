@@ -5,7 +5,7 @@
 #include <iostream>
 #include <typeinfo>
 
-#include "match/SingleInstance.h"
+#include "scene/SingleInstance.h"
 #include "persistence/EncryptHelper.h"
 #include "persistence/ValueFormatError.h"
 #include "platform/core/Scene.h"
@@ -18,17 +18,6 @@
 engine::Handle<GameManager> GameManager::ins;
 
 namespace {
-
-// A missing service is a broken scene set-up, not a player-facing failure.
-template <class T>
-T& Service(const engine::Scene& scene) {
-  T* service = scene.GetService<T>();
-  if (!service) {
-    std::fprintf(stderr, "GameManager: the scene has no %s service\n", typeid(T).name());
-    std::abort();
-  }
-  return *service;
-}
 
 // A failed save keeps the value for this run; the game goes on.
 template <class Save>
@@ -75,10 +64,10 @@ void GameManager::OnDestroy() {
   if (ins.get() == this) ins.Reset();
 }
 
-engine::Date GameManager::Today() const { return Service<engine::Device>(scene()).Today(); }
+engine::Date GameManager::Today() const { return scene().RequireService<engine::Device>().Today(); }
 
 void GameManager::FirstTimePlay() {
-  auto& preferences = Service<engine::PreferenceStore>(scene());
+  auto& preferences = scene().RequireService<engine::PreferenceStore>();
   if (preferences.HasKey(key)) {
     LoadProfile();
     return;
@@ -97,7 +86,7 @@ void GameManager::FirstTimePlay() {
 }
 
 void GameManager::CreateProfile() {
-  Service<engine::PreferenceStore>(scene()).SetInt(key, 0);
+  scene().RequireService<engine::PreferenceStore>().SetInt(key, 0);
   SetMissions(std::vector<Mission>{});  // an empty set counts as all claimed: a fresh draw
   characters.clear();
   for (const CharacterInformation& row : characterData.characterData)
@@ -238,7 +227,7 @@ bool GameManager::CheckMission() const {
 }
 
 void GameManager::ResetMission() {
-  auto& random = Service<engine::Random>(scene());
+  auto& random = scene().RequireService<engine::Random>();
   const int rows = static_cast<int>(missionData.missionData.size());
   missions.clear();
   // The catalog check guarantees three rows; fewer would never finish the draw.

@@ -1,5 +1,6 @@
 #pragma once
 // Long-lived references to objects and components: they read empty once the object is gone.
+#include <cassert>
 #include <type_traits>
 
 #include "platform/core/ObjectId.h"
@@ -20,8 +21,13 @@ class Handle {
 
   // The target, or nullptr once its object has been destroyed.
   T* get() const { return (ptr_ && ObjectRegistry::Resolve(id_)) ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Only on a live target: reaching through an empty handle is a bug in the caller.
+  T* operator->() const {
+    T* target = get();
+    assert(target && "dereferenced an empty handle");
+    return target;
+  }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Handle& o) const { return get() == o.get(); }
   void Reset() { *this = Handle(); }

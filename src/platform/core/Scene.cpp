@@ -1,7 +1,11 @@
 #include "platform/core/Scene.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "platform/core/Component.h"
@@ -23,6 +27,14 @@ Scene::~Scene() {
   Clear();
   systems_.clear();
   std::erase(LiveScenes(), this);
+}
+
+void Scene::MissingService(const std::type_info& type) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::fprintf(stderr, "the scene has no %s service\n", status == 0 && readable ? readable : type.name());
+  std::free(readable);
+  std::abort();
 }
 
 Scene* Scene::Active() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }

@@ -88,6 +88,13 @@ class Scene {
     auto it = services_.find(typeid(T));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
   }
+  // For code that cannot work without the service: a missing one is a broken scene set-up,
+  // which stops the program at once with the service's type name.
+  template <class T>
+  T& RequireService() const {
+    if (T* service = GetService<T>()) return *service;
+    MissingService(typeid(T));
+  }
 
   // Delivers a contact start to every active, enabled component of the object.
   void SendCollisionEnter(Object& object, const Collision2D& collision);
@@ -100,6 +107,7 @@ class Scene {
   friend class Object;
   friend class Component;
 
+  [[noreturn]] static void MissingService(const std::type_info& type);
   void OnComponentAdded(Component& component);
   void SyncComponent(Component& component);
   void PropagateActive(Object& object);

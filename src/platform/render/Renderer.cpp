@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
@@ -87,8 +87,8 @@ void Renderer::Clear(Color color) {
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, Rect dest, const DrawOptions& options) {
-  if (!sprite.image) return;
-  SDL_Texture* texture = sprite.image->TextureFor(*this);
+  if (!sprite.texture) return;
+  SDL_Texture* texture = sprite.texture->UploadFor(*this);
   if (texture) DrawTexture(texture, sprite.region, dest, options);
 }
 

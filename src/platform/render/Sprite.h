@@ -8,15 +8,15 @@ struct SDL_Surface;
 
 namespace engine {
 
-class Image;
+class Texture;
 
-// A region of an image placed in the world: how many image pixels make one world unit and
+// A region of a texture placed in the world: how many image pixels make one world unit and
 // where its pivot is. Sprites are immutable values shared through SpriteRef.
 struct Sprite {
-  std::shared_ptr<Image> image;
-  Rect region;                 // in image pixels, top-left origin
-  float pixelsPerUnit = 200;   // image pixels per world unit
-  float rasterScale = 1;       // image pixels per source unit (SVG user unit or PNG pixel)
+  std::shared_ptr<Texture> texture;
+  Rect region;                 // in texture pixels, top-left origin
+  float pixelsPerUnit = 200;   // texture pixels per world unit
+  float rasterScale = 1;       // texture pixels per source unit (SVG user unit or PNG pixel)
   Vec2 pivot{0.5f, 0.5f};      // normalised in the region: (0, 0) bottom-left, (1, 1) top-right
   std::string name;            // the art path it came from, or a label
   bool placeholder = false;    // stands in for art that could not be loaded

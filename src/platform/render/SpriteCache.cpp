@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 
@@ -72,7 +72,7 @@ SpriteCache::SpriteCache(SpriteCacheSettings settings) : settings_(std::move(set
 SpriteRef SpriteCache::Placeholder() {
   static const SpriteRef placeholder = [] {
     auto sprite = std::make_shared<Sprite>();
-    sprite->image = Image::Placeholder(64, 64, "placeholder");
+    sprite->texture = Texture::Placeholder(64, 64, "placeholder");
     sprite->region = {0, 0, 64, 64};
     sprite->pixelsPerUnit = 64;
     sprite->name = "placeholder";
@@ -103,7 +103,7 @@ SpriteRef SpriteCache::LoadFile(const std::string& relativePath, int pixelWidth,
   bytes.data = SDL_LoadFile(path.c_str(), &bytes.size);
   if (!bytes.data) return fail("missing or unreadable");
 
-  std::shared_ptr<Image> image;
+  std::shared_ptr<Texture> texture;
   float rasterScale = 1;
   if (EndsWith(relativePath, ".svg")) {
     float naturalWidth = 0, naturalHeight = 0;
@@ -117,16 +117,16 @@ SpriteRef SpriteCache::LoadFile(const std::string& relativePath, int pixelWidth,
     scale = std::min(scale, settings_.maxRasterSide / std::max(naturalWidth, naturalHeight));
     const int w = std::max(1, int(std::lround(naturalWidth * scale)));
     const int h = std::max(1, int(std::lround(naturalHeight * scale)));
-    image = std::make_shared<Image>(std::string(bytes.view()), w, h, relativePath);
+    texture = std::make_shared<Texture>(std::string(bytes.view()), w, h, relativePath);
     rasterScale = float(w) / naturalWidth;
   } else {
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1);
     if (!surface) return fail(IMG_GetError());
-    image = std::make_shared<Image>(surface, relativePath);
+    texture = std::make_shared<Texture>(surface, relativePath);
   }
   auto sprite = std::make_shared<Sprite>();
-  sprite->image = image;
-  sprite->region = {0, 0, float(image->width()), float(image->height())};
+  sprite->texture = texture;
+  sprite->region = {0, 0, float(texture->width()), float(texture->height())};
   sprite->rasterScale = rasterScale;
   sprite->pixelsPerUnit = rasterScale * settings_.sourceUnitsPerWorldUnit;
   sprite->name = relativePath;

@@ -147,6 +147,22 @@ TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadEmptyAfter) 
   EXPECT_TRUE(Handle<Object>(again));
 }
 
+TEST_F(SceneTest, ReachingThroughAnEmptyHandleStopsTheProgram) {
+  Handle<Recorder> gone(scene.CreateObject("o").AddComponent<Recorder>("r"));
+  scene.Destroy(gone->object());
+  Frame();
+  EXPECT_DEATH(gone->label.size(), "empty handle");
+}
+
+struct UnsetService {};
+
+TEST_F(SceneTest, AMissingRequiredServiceStopsWithItsTypeName) {
+  UnsetService present;
+  scene.SetService(&present);
+  EXPECT_EQ(&scene.RequireService<UnsetService>(), &present);
+  EXPECT_DEATH(scene.RequireService<Recorder>(), "no engine::\\(anonymous namespace\\)::Recorder service");
+}
+
 TEST_F(SceneTest, AChildMovedOutOfADestroyedTreeStaysAndCanBeDestroyedItself) {
   Object& doomed = scene.CreateObject("doomed");
   Object& rescued = scene.CreateObject("rescued", &doomed);

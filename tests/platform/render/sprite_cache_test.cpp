@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "RenderTestArt.h"
-#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
 #include "platform/render/Renderer.h"
 #include "support/TemporaryDirectory.h"
 
@@ -25,8 +25,8 @@ class SpriteCacheTest : public ::testing::Test {
   SpriteCache cache{{.artRoot = art.path().string()}};
 
   bool SamePixels(const Sprite& a, const Sprite& b) {
-    const SDL_Surface* sa = a.image->surface();
-    const SDL_Surface* sb = b.image->surface();
+    const SDL_Surface* sa = a.texture->surface();
+    const SDL_Surface* sb = b.texture->surface();
     return sa->w == sb->w && sa->h == sb->h && sa->pitch == sb->pitch &&
            std::memcmp(sa->pixels, sb->pixels, size_t(sa->pitch) * sa->h) == 0;
   }
@@ -39,13 +39,13 @@ TEST_F(SpriteCacheTest, SvgIsRasterizedAtTwiceItsUnitsAndSizedInWorldUnits) {
   const SpriteRef sprite = cache.Load("characters/pip/head.svg");
   ASSERT_TRUE(sprite);
   EXPECT_FALSE(sprite->placeholder);
-  EXPECT_EQ(sprite->image->width(), 300);
-  EXPECT_EQ(sprite->image->height(), 100);
+  EXPECT_EQ(sprite->texture->width(), 300);
+  EXPECT_EQ(sprite->texture->height(), 100);
   EXPECT_FLOAT_EQ(sprite->worldSize().x, 1.5f);
   EXPECT_FLOAT_EQ(sprite->worldSize().y, 0.5f);
   EXPECT_FLOAT_EQ(sprite->nativeSize().x, 150);
   EXPECT_EQ(sprite->pivot, Vec2(0.5f, 0.5f));
-  const SDL_Surface* s = sprite->image->surface();
+  const SDL_Surface* s = sprite->texture->surface();
   const auto* px = static_cast<const uint8_t*>(s->pixels) + 50 * s->pitch + 150 * 4;
   EXPECT_EQ(px[0], 0);
   EXPECT_EQ(px[1], 255);
@@ -60,11 +60,11 @@ TEST_F(SpriteCacheTest, SizeIsKnownAtOncePixelsOnlyWhenFirstNeeded) {
   const SpriteRef sprite = cache.Load("maps/sea/floor.svg");
   EXPECT_FLOAT_EQ(sprite->worldSize().x, 4.8f);
   EXPECT_FLOAT_EQ(sprite->worldSize().y, 0.6f);
-  EXPECT_FALSE(sprite->image->rasterized()) << "loading for layout must not rasterize";
+  EXPECT_FALSE(sprite->texture->rasterized()) << "loading for layout must not rasterize";
   auto renderer = Renderer::Offscreen(100, 100);
   renderer->DrawSprite(*sprite, {0, 0, 100, 100});
-  ASSERT_TRUE(sprite->image->rasterized());
-  EXPECT_EQ(sprite->image->surface()->w, 960);
+  ASSERT_TRUE(sprite->texture->rasterized());
+  EXPECT_EQ(sprite->texture->surface()->w, 960);
   EXPECT_TRUE(Near(renderer->ReadPixels().At(50, 50), 0x12, 0x34, 0x56));
 }
 
@@ -84,8 +84,8 @@ TEST_F(SpriteCacheTest, SameArtLoadsToTheSameBytesAndIsCached) {
 TEST_F(SpriteCacheTest, LoadSizedRasterizesToThePixelSizeAskedFor) {
   WriteFile(art / "maps/city/icon.svg", SquareSvg("#0000ff", 100));
   const SpriteRef sized = cache.LoadSized("maps/city/icon.svg", 64, 0);
-  EXPECT_EQ(sized->image->width(), 64);
-  EXPECT_EQ(sized->image->height(), 64);
+  EXPECT_EQ(sized->texture->width(), 64);
+  EXPECT_EQ(sized->texture->height(), 64);
   EXPECT_FLOAT_EQ(sized->worldSize().x, 1) << "still one world unit, just fewer pixels";
   EXPECT_FLOAT_EQ(sized->nativeSize().x, 100);
   EXPECT_NE(sized, cache.Load("maps/city/icon.svg"));
@@ -96,8 +96,8 @@ TEST_F(SpriteCacheTest, LoadSizedRasterizesToThePixelSizeAskedFor) {
   } boxes[] = {{64, 0, 64, 32}, {0, 64, 128, 64}, {64, 16, 32, 16}, {64, 64, 64, 32}};
   for (const auto& box : boxes) {
     const SpriteRef wide = cache.LoadSized("wide.svg", box.w, box.h);
-    EXPECT_EQ(wide->image->width(), box.expectedW) << box.w << "x" << box.h;
-    EXPECT_EQ(wide->image->height(), box.expectedH) << box.w << "x" << box.h;
+    EXPECT_EQ(wide->texture->width(), box.expectedW) << box.w << "x" << box.h;
+    EXPECT_EQ(wide->texture->height(), box.expectedH) << box.w << "x" << box.h;
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(SpriteCacheTest, PngIsAcceptedAtItsOwnSize) {
   SDL_FreeSurface(s);
   const SpriteRef sprite = cache.Load("ui/plate.png");
   EXPECT_FALSE(sprite->placeholder);
-  EXPECT_EQ(sprite->image->width(), 30);
+  EXPECT_EQ(sprite->texture->width(), 30);
   EXPECT_FLOAT_EQ(sprite->worldSize().x, 0.3f);
 }
 
@@ -140,8 +140,8 @@ TEST_F(SpriteCacheTest, UnloadableArtGivesOneMessageAndAVisiblePlaceholder) {
   EXPECT_TRUE(Near(pixels.At(12, 12), 255, 0, 255));
 }
 
-TEST(ImageTest, SvgThatCannotBeDrawnBecomesAPlaceholderOfThePromisedSize) {
-  Image image(std::string(), 40, 20, "empty.svg");
+TEST(TextureTest, SvgThatCannotBeDrawnBecomesAPlaceholderOfThePromisedSize) {
+  Texture image(std::string(), 40, 20, "empty.svg");
   testing::internal::CaptureStderr();
   const SDL_Surface* surface = image.surface();
   const std::string err = testing::internal::GetCapturedStderr();

@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,36 +35,36 @@ void PaintPlaceholder(SDL_Surface* s) {
 }
 }  // namespace
 
-Image::Image(SDL_Surface* surface, std::string name) : name_(std::move(name)) {
+Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)) {
   assert(surface && "an image needs pixels");
   surface_ = ToRgba32(surface);
   width_ = surface_->w;
   height_ = surface_->h;
 }
 
-std::shared_ptr<Image> Image::Placeholder(int width, int height, std::string name) {
+std::shared_ptr<Texture> Texture::Placeholder(int width, int height, std::string name) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   assert(s && "out of memory for an image");
   PaintPlaceholder(s);
-  return std::make_shared<Image>(s, std::move(name));
+  return std::make_shared<Texture>(s, std::move(name));
 }
 
-Image::Image(std::string svgSource, int width, int height, std::string name)
+Texture::Texture(std::string svgSource, int width, int height, std::string name)
     : svgSource_(std::move(svgSource)), width_(width), height_(height), name_(std::move(name)) {
   assert(width > 0 && height > 0);
 }
 
-Image::~Image() {
+Texture::~Texture() {
   Invalidate();
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-SDL_Surface* Image::surface() const {
+SDL_Surface* Texture::surface() const {
   if (!surface_) Rasterize();
   return surface_;
 }
 
-void Image::Rasterize() const {
+void Texture::Rasterize() const {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   assert(surface_ && "out of memory for an image");
   // SDL gives no stream for empty bytes, and closing a null stream crashes.
@@ -83,13 +83,13 @@ void Image::Rasterize() const {
   std::string().swap(svgSource_);
 }
 
-void Image::Invalidate() {
+void Texture::Invalidate() {
   for (const Upload& u : uploads_)
     if (u.texture && Renderer::IsAlive(u.rendererSerial)) SDL_DestroyTexture(u.texture);
   uploads_.clear();
 }
 
-SDL_Texture* Image::TextureFor(Renderer& renderer) {
+SDL_Texture* Texture::UploadFor(Renderer& renderer) {
   for (const Upload& u : uploads_)
     if (u.rendererSerial == renderer.serial()) return u.texture;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdl(), surface());

@@ -14,17 +14,17 @@ class Renderer;
 // Pixels of one loaded picture: its size is known at once (headless layout needs it), the CPU
 // pixels of vector art are rasterized when first needed, and a GPU copy is made lazily for each
 // renderer that draws it. Not copyable: sprites share it.
-class Image {
+class Texture {
  public:
   // Takes ownership of the surface and converts it to RGBA32 if needed.
-  Image(SDL_Surface* surface, std::string name);
+  Texture(SDL_Surface* surface, std::string name);
   // SVG source, rasterized to width x height pixels on first use of the pixels.
-  Image(std::string svgSource, int width, int height, std::string name);
+  Texture(std::string svgSource, int width, int height, std::string name);
   // Magenta and black checker under a white frame: unmistakably missing art.
-  static std::shared_ptr<Image> Placeholder(int width, int height, std::string name);
-  Image(const Image&) = delete;
-  Image& operator=(const Image&) = delete;
-  ~Image();
+  static std::shared_ptr<Texture> Placeholder(int width, int height, std::string name);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -36,7 +36,7 @@ class Image {
   void Invalidate();
 
   // The GPU copy for this renderer, uploaded on first use; nullptr if the upload failed.
-  SDL_Texture* TextureFor(Renderer& renderer);
+  SDL_Texture* UploadFor(Renderer& renderer);
 
  private:
   struct Upload {
