@@ -32,6 +32,14 @@ TEST(Json, BadTextThrowsJsonError) {
   EXPECT_THROW(ToCompactJson(Json("\xFF\xFE")), JsonError);
 }
 
+TEST(Json, TextPastTheLimitsIsRefusedBeforeItCanHurt) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_THROW(ParseJson(deep), JsonError);
+  EXPECT_NO_THROW(ParseJson(std::string(64, '[') + std::string(64, ']')));
+  EXPECT_THROW(ParseJson(std::string(65, '[') + std::string(65, ']')), JsonError);
+  EXPECT_THROW(ParseJson("[1, 2, 3]", JsonLimits{4, 64}), JsonError);
+}
+
 TEST(Json, ReadJsonFileNamesTheFileInItsError) {
   testing_support::TemporaryDirectory dir;
   Files::WriteAtomic(dir / "broken.json", "{oops");
