@@ -25,6 +25,12 @@ class Component {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
+  // Where this component's Start, Update and LateUpdate run among the others: lower first;
+  // equal orders run in the order the components were added. A controller that its display
+  // reads from asks for a lower order than the display (say -10), so the display shows this
+  // frame's state. Read when the component is added; a class decides it, not an instance.
+  virtual int updateOrder() const { return 0; }
+
   // Runs the routine at once up to its first wait. It ends when finished, when stopped,
   // or when this component's object is deactivated or destroyed.
   RoutineHandle StartRoutine(Routine routine);

@@ -77,6 +77,7 @@ Scene::BuildScope::~BuildScope() {
 
 void Scene::OnComponentAdded(Component& c) {
   components_.push_back(&c);
+  updateOrderStale_ = true;
   if (buildDepth_ > 0) {
     c.awakePending_ = true;
     pendingAwake_.push_back(&c);
@@ -180,6 +181,7 @@ void Scene::DestroyNow(Object& root) {
     for (const auto& c : o->components_) dying.insert(c.get());
   auto gone = [&](Component* c) { return dying.count(c) != 0; };
   std::erase_if(components_, gone);
+  updateOrderStale_ = true;
   std::erase_if(pendingStart_, gone);
   std::erase_if(pendingAwake_, gone);
   for (Object* o : subtree) ObjectRegistry::Unregister(o->id());
@@ -217,10 +219,22 @@ void Scene::SendCollisionEnter(Object& object, const Collision2D& collision) {
   }
 }
 
+const std::vector<Component*>& Scene::ComponentsByUpdateOrder() {
+  if (updateOrderStale_) {
+    byUpdateOrder_ = components_;
+    std::stable_sort(byUpdateOrder_.begin(), byUpdateOrder_.end(),
+                     [](const Component* a, const Component* b) { return a->updateOrder() < b->updateOrder(); });
+    updateOrderStale_ = false;
+  }
+  return byUpdateOrder_;
+}
+
 void Scene::RunStarts() {
   while (!pendingStart_.empty()) {
     std::vector<Component*> batch;
     batch.swap(pendingStart_);
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](const Component* a, const Component* b) { return a->updateOrder() < b->updateOrder(); });
     for (Component* c : batch) c->startQueued_ = false;
     for (Component* c : batch) {
       if (c->started_ || !c->enableNotified_) continue;  // queued again when it is next enabled
@@ -230,18 +244,16 @@ void Scene::RunStarts() {
   }
 }
 
+// Components added during a pass are not in it (they have not started yet), and the sorted
+// list is only rebuilt between passes, so it can be walked directly.
 void Scene::RunUpdates() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
+  for (Component* c : ComponentsByUpdateOrder()) {
     if (c->started_ && c->enableNotified_) c->Update();
   }
 }
 
 void Scene::RunLateUpdates() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
+  for (Component* c : ComponentsByUpdateOrder()) {
     if (c->started_ && c->enableNotified_) c->LateUpdate();
   }
 }

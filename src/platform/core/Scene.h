@@ -26,7 +26,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 // One frame (RunFrame):
 //   1. systems' BeginFrame (input)
 //   2. systems' Simulate (physics steps; contacts delivered after each step)
-//   3. Start of components new since the last frame, then Update of every active, enabled one
+//   3. Start of components new since the last frame, then Update of every active, enabled one;
+//      both, and LateUpdate, go by Component::updateOrder, then by the order components were added
 //   4. routines whose wait is over resume
 //   5. LateUpdate, end-of-frame destruction and scene load, then systems' EndFrame (drawing)
 class Scene {
@@ -117,6 +118,7 @@ class Scene {
   void FlushAwake();
   void FlushDestroyed();
   void RunStarts();
+  const std::vector<Component*>& ComponentsByUpdateOrder();
   void RunUpdates();
   void RunLateUpdates();
 
@@ -124,7 +126,9 @@ class Scene {
   RoutineScheduler routines_{clock_};
   std::unordered_map<Object*, std::unique_ptr<Object>> owned_;
   std::vector<Object*> roots_;
-  std::vector<Component*> components_;
+  std::vector<Component*> components_;  // in the order they were added
+  std::vector<Component*> byUpdateOrder_;  // components_ sorted by updateOrder, rebuilt when stale
+  bool updateOrderStale_ = false;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> pendingStart_;
   std::vector<ObjectId> pendingDestroy_;

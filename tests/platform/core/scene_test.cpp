@@ -147,6 +147,26 @@ TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadEmptyAfter) 
   EXPECT_TRUE(Handle<Object>(again));
 }
 
+template <int Order>
+class Ordered : public Recorder {
+ public:
+  using Recorder::Recorder;
+  int updateOrder() const override { return Order; }
+};
+
+TEST_F(SceneTest, UpdateOrderDecidesBeforeCreationOrder) {
+  scene.CreateObject("hud").AddComponent<Recorder>("hud");
+  scene.CreateObject("late").AddComponent<Ordered<5>>("late");
+  scene.CreateObject("controller").AddComponent<Ordered<-10>>("controller");
+  scene.CreateObject("hud2").AddComponent<Recorder>("hud2");
+  Frame();
+  g_log.clear();
+  Frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"controller.Update", "hud.Update", "hud2.Update", "late.Update",
+                                             "controller.LateUpdate", "hud.LateUpdate", "hud2.LateUpdate",
+                                             "late.LateUpdate"}));
+}
+
 TEST_F(SceneTest, ReachingThroughAnEmptyHandleStopsTheProgram) {
   Handle<Recorder> gone(scene.CreateObject("o").AddComponent<Recorder>("r"));
   scene.Destroy(gone->object());
