@@ -11,14 +11,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 
 namespace engine {
 
 namespace {
-
-using ui::RectTransform;
 
 bool CopyWithSdl(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) == 0) return true;
@@ -26,29 +24,25 @@ bool CopyWithSdl(const std::string& text) {
   return false;
 }
 
-Object& Panel(Scene& scene, const char* name, Object& parent, Vec2 anchor, Vec2 size, Vec2 position, Color color) {
-  Object& o = scene.CreateObject(name, &parent);
-  o.AddComponent<RectTransform>().SetFixed(anchor, size, position);
-  o.AddComponent<ui::Image>().SetColor(color);
+Object& Panel(const char* name, Object& parent, Vec2 anchor, Vec2 size, Vec2 position, Color color) {
+  Object& o = ui::widgets::Create(parent, name, anchor, size, position);
+  ui::widgets::AddImage(o, nullptr, color);
   return o;
 }
 
-ui::Text& Label(Scene& scene, const char* name, Object& parent, Vec2 position, Vec2 size, const std::string& text,
-                float fontSize) {
-  Object& o = scene.CreateObject(name, &parent);
-  o.AddComponent<RectTransform>().SetFixed({0.5f, 0.5f}, size, position);
+ui::Text& Label(const char* name, Object& parent, Vec2 position, Vec2 size, const std::string& text, float fontSize) {
   ui::TextStyle style;
   style.fontSize = fontSize;
   style.wrap = true;
   style.outlineWidth = 2;
   style.outlineColor = Color::Hex(0x1d2b53);
-  return o.AddComponent<ui::Text>(text, style);
+  return ui::widgets::AddText(ui::widgets::Create(parent, name, {0.5f, 0.5f}, size, position), text, style);
 }
 
-ui::Button& CardButton(Scene& scene, const char* name, Object& parent, Vec2 position, const char* caption) {
-  Object& o = Panel(scene, name, parent, {0.5f, 0.5f}, {220, 72}, position, Color::Hex(0xff7a3d));
-  Label(scene, "Caption", o, {0, 0}, {220, 72}, caption, 30);
-  return o.AddComponent<ui::Button>();
+ui::Button& CardButton(const char* name, Object& parent, Vec2 position, const char* caption) {
+  Object& o = Panel(name, parent, {0.5f, 0.5f}, {220, 72}, position, Color::Hex(0xff7a3d));
+  Label("Caption", o, {0, 0}, {220, 72}, caption, 30);
+  return ui::widgets::AddButton(o);
 }
 
 }  // namespace
@@ -78,11 +72,11 @@ void HouseAdService::Build() {
   overlay.order = settings_.canvasOrder;
   Object& strip = scene_.CreateObject("Overlay", &root);
   strip.AddComponent<ui::Canvas>(overlay);
-  Object& banner = Panel(scene_, "Banner", strip, {0.5f, 0}, {1280, 90}, {0, 45}, Color::Hex(0x29366f, 0.95f));
-  Label(scene_, "Text", banner, {0, 0}, {1200, 80}, settings_.bannerText, 30);
+  Object& banner = Panel("Banner", strip, {0.5f, 0}, {1280, 90}, {0, 45}, Color::Hex(0x29366f, 0.95f));
+  Label("Text", banner, {0, 0}, {1200, 80}, settings_.bannerText, 30);
   banner.SetActive(false);
   banner_ = &banner;
-  ui::Text& notice = Label(scene_, "Notice", strip, {0, 200}, {900, 80}, "", 38);
+  ui::Text& notice = Label("Notice", strip, {0, 200}, {900, 80}, "", 38);
   notice.object().SetActive(false);
   noticeText_ = &notice;
 
@@ -91,24 +85,22 @@ void HouseAdService::Build() {
   modal.modal = true;
   Object& cards = scene_.CreateObject("Cards", &root);
   cards.AddComponent<ui::Canvas>(modal);
-  Object& dim = scene_.CreateObject("Dim", &cards);
-  dim.AddComponent<RectTransform>().Stretch();
-  dim.AddComponent<ui::Image>().SetColor({0, 0, 0, 0.65f});
+  ui::widgets::AddImage(ui::widgets::CreateFilling(cards, "Dim"), nullptr, {0, 0, 0, 0.65f});
   cards.SetActive(false);
   cards_ = &cards;
 
   Object& interstitial = scene_.CreateObject("Interstitial", &cards);
-  Object& panel = Panel(scene_, "Panel", interstitial, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x3b5dc9));
-  Label(scene_, "Title", panel, {0, 130}, {660, 80}, settings_.interstitialTitle, 52);
-  Label(scene_, "Body", panel, {0, 20}, {640, 120}, settings_.interstitialBody, 32);
-  CardButton(scene_, "Close", panel, {0, -140}, "Close").onClick.AddListener([this] { CloseInterstitial(); });
+  Object& panel = Panel("Panel", interstitial, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x3b5dc9));
+  Label("Title", panel, {0, 130}, {660, 80}, settings_.interstitialTitle, 52);
+  Label("Body", panel, {0, 20}, {640, 120}, settings_.interstitialBody, 32);
+  CardButton("Close", panel, {0, -140}, "Close").onClick.AddListener([this] { CloseInterstitial(); });
   interstitialCard_ = &interstitial;
 
   Object& rewarded = scene_.CreateObject("Rewarded", &cards);
-  Object& videoPanel = Panel(scene_, "Panel", rewarded, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x38b764));
-  Label(scene_, "Title", videoPanel, {0, 130}, {660, 80}, settings_.rewardedTitle, 52);
-  countdownText_ = &Label(scene_, "Countdown", videoPanel, {0, 20}, {640, 120}, "", 44);
-  CardButton(scene_, "Skip", videoPanel, {0, -140}, "Skip").onClick.AddListener([this] { FinishRewarded(false); });
+  Object& videoPanel = Panel("Panel", rewarded, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x38b764));
+  Label("Title", videoPanel, {0, 130}, {660, 80}, settings_.rewardedTitle, 52);
+  countdownText_ = &Label("Countdown", videoPanel, {0, 20}, {640, 120}, "", 44);
+  CardButton("Skip", videoPanel, {0, -140}, "Skip").onClick.AddListener([this] { FinishRewarded(false); });
   rewardedCard_ = &rewarded;
 }
 

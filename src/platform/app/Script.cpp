@@ -1,6 +1,6 @@
 #include "platform/app/Script.h"
 
-#include <SDL_keycode.h>
+#include "platform/input/KeyNames.h"
 
 #include <cctype>
 #include <charconv>
@@ -40,21 +40,6 @@ bool ParseCount(std::string_view word, int& out) {
 }
 
 }  // namespace
-
-std::optional<KeyCode> KeyFromName(std::string_view name) {
-  if (name.size() == 1) {
-    const unsigned char c = static_cast<unsigned char>(name[0]);
-    if (std::isalnum(c)) return static_cast<KeyCode>(std::tolower(c));
-  }
-  struct Named { const char* name; KeyCode key; };
-  static constexpr Named kNames[] = {
-      {"space", SDLK_SPACE}, {"return", SDLK_RETURN}, {"enter", SDLK_RETURN}, {"escape", SDLK_ESCAPE},
-      {"backspace", SDLK_BACKSPACE}, {"tab", SDLK_TAB}, {"left", SDLK_LEFT}, {"right", SDLK_RIGHT},
-      {"up", SDLK_UP}, {"down", SDLK_DOWN}, {"f11", SDLK_F11}};
-  for (const Named& n : kNames)
-    if (name == n.name) return n.key;
-  return std::nullopt;
-}
 
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript result;

@@ -37,6 +37,5 @@ struct ParsedScript {
 };
 
 ParsedScript ParseScript(std::string_view text);
-std::optional<KeyCode> KeyFromName(std::string_view name);
 
 }  // namespace engine

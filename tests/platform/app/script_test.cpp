@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Script.h"
+#include "platform/input/KeyNames.h"
 
 namespace engine {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
+#include "platform/ui/Widgets.h"
 
 namespace engine::ui::testing {
 
@@ -33,15 +34,11 @@ class UiTestScene {
 
   // A fixed-size widget anchored at its parent's centre, offset by `position`.
   Object& Widget(const std::string& name, Vec2 position, Vec2 size, Object* parent = nullptr) {
-    Object& o = scene.CreateObject(name, parent ? parent : &canvas->object());
-    o.AddComponent<RectTransform>().SetFixed({0.5f, 0.5f}, size, position);
-    return o;
+    return widgets::Create(parent ? *parent : canvas->object(), name, {0.5f, 0.5f}, size, position);
   }
 
   Button& AddButton(const std::string& name, Vec2 position, Vec2 size = {100, 50}, Object* parent = nullptr) {
-    Object& o = Widget(name, position, size, parent);
-    o.AddComponent<Image>();
-    return o.AddComponent<Button>();
+    return widgets::AddButton(Widget(name, position, size, parent));
   }
 
   // Output pixels of a design point on the default canvas, for the centre of the screen (0, 0).
