@@ -59,6 +59,10 @@ ContentReader::ContentReader(std::string fileName, std::string_view text, const 
   RequireObjectRoot();
 }
 
+ContentReader::ContentReader(std::string fileName, Json json, Parsed) : fileName_(std::move(fileName)), json_(std::move(json)) {
+  RequireObjectRoot();
+}
+
 void ContentReader::RequireObjectRoot() {
   if (!json_.is_object()) Fail("", "must hold one JSON object");
 }

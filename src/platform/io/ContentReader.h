@@ -40,6 +40,9 @@ class ContentReader {
   explicit ContentReader(const std::filesystem::path& file, const JsonLimits& limits = {});
   // The same from text already in memory (tests, fuzzing); `fileName` is used in messages.
   ContentReader(std::string fileName, std::string_view text, const JsonLimits& limits = {});
+  // A value already parsed (a piece of a file put together by a loader), under its file's name.
+  struct Parsed {};
+  ContentReader(std::string fileName, Json json, Parsed);
   ContentReader(const ContentReader&) = delete;
   ContentReader& operator=(const ContentReader&) = delete;
 
@@ -100,6 +103,8 @@ class ContentNode {
   }
 
   [[noreturn]] void Fail(const std::string& rule) const { reader_->Fail(path_, rule); }
+  // The same value, named by another path in messages (a screen node by its object path).
+  ContentNode WithPath(std::string path) const { return ContentNode(*reader_, *json_, std::move(path)); }
 
  private:
   friend class ContentReader;

@@ -1,0 +1,84 @@
+#include "platform/ui/NodeBinder.h"
+
+#include <cxxabi.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "platform/io/ContentError.h"
+#include "platform/io/ContentReader.h"
+#include "platform/ui/ScreenLibrary.h"
+#include "platform/ui/Widgets.h"
+
+namespace engine::ui {
+
+NodeBinder::NodeBinder(const ScreenLibrary& library, Object& node, std::string file, const Json& values,
+                       const Json& sprites)
+    : library_(library), node_(node), file_(std::move(file)), values_(values), sprites_(sprites) {}
+
+std::string NodeBinder::KindName(const std::type_info& type) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : type.name();
+  std::free(readable);
+  // "engine::ui::Button" reads as "Button" in a message about a screen file.
+  const size_t last = name.rfind("::");
+  return last == std::string::npos ? name : name.substr(last + 2);
+}
+
+void NodeBinder::Fail(std::string_view name, const std::string& rule) const {
+  throw ContentError(file_, node_.Path() + "/" + std::string(name), rule);
+}
+
+Object* NodeBinder::FindChild(std::string_view name) const {
+  for (Object* child : node_.children())
+    if (child->name() == name) return child;
+  return nullptr;
+}
+
+Object& NodeBinder::Child(std::string_view name) const {
+  if (Object* child = FindChild(name)) return *child;
+  Fail(name, "is missing: the " + node_.name() + " screen needs a child named \"" + std::string(name) + "\"");
+}
+
+const Json& NodeBinder::Member(const Json& table, const char* tableName, std::string_view name) const {
+  auto it = table.find(std::string(name));
+  if (it == table.end())
+    Fail(name, std::string("is missing: the node needs \"") + std::string(name) + "\" in its \"" + tableName + "\"");
+  return *it;
+}
+
+void NodeBinder::Bind(SpriteRef& field, std::string_view name) const {
+  const Json& path = Member(sprites_, "sprites", name);
+  if (!path.is_string()) Fail(name, "must be an art path");
+  field = widgets::Art(library_.scene(), path.get<std::string>());
+}
+
+void NodeBinder::Bind(const Template*& field, std::string_view name) const {
+  field = library_.FindTemplate(file_, name);
+  if (!field) Fail(name, "is missing: " + file_ + " needs a template named \"" + std::string(name) + "\"");
+}
+
+void NodeBinder::Value(float& field, std::string_view name) const {
+  const Json& v = Member(values_, "values", name);
+  if (!v.is_number()) Fail(name, "must be a number");
+  field = v.get<float>();
+}
+
+void NodeBinder::Value(int& field, std::string_view name) const {
+  const Json& v = Member(values_, "values", name);
+  // Past the signed 64-bit range the parser holds an unsigned value, which would wrap negative.
+  const bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= INT_MAX
+                                           : v.is_number_integer() && v.get<long long>() >= INT_MIN &&
+                                                 v.get<long long>() <= INT_MAX;
+  if (!fits) Fail(name, "must be a 32-bit whole number");
+  field = v.get<int>();
+}
+
+void NodeBinder::Value(std::string& field, std::string_view name) const {
+  const Json& v = Member(values_, "values", name);
+  if (!v.is_string()) Fail(name, "must be a text");
+  field = v.get<std::string>();
+}
+
+}  // namespace engine::ui

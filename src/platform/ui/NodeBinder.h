@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Object.h"
+#include "platform/core/Template.h"
+#include "platform/io/Json.h"
+#include "platform/render/Sprite.h"
+
+namespace engine::ui {
+
+class ScreenLibrary;
+
+// Hands a Bindable component the fields its screen file gives it, by name:
+//   - objects and their components from the node's direct children ("twoPlayerBtn");
+//   - arrays from children named with their position ("leftStars0", "leftStars1", ...);
+//   - sprites, templates and plain values from the node's "sprites", "templates" and "values".
+// Anything missing or of the wrong kind throws a ContentError naming the screen file, the node
+// path ("UI/mainMenu/home/twoPlayerBtn") and what was expected.
+class NodeBinder {
+ public:
+  NodeBinder(const ScreenLibrary& library, Object& node, std::string file, const Json& values, const Json& sprites);
+
+  Object& node() const { return node_; }
+  const std::string& file() const { return file_; }
+
+  template <class T>
+  void Bind(Handle<T>& field, std::string_view name) const {
+    field = Handle<T>(&Require<T>(Child(name), name));
+  }
+  // name0, name1, ... up to the first one missing; fewer than minCount is an error.
+  template <class T>
+  void BindArray(std::vector<Handle<T>>& field, std::string_view name, size_t minCount) const {
+    field.clear();
+    for (size_t i = 0;; ++i) {
+      const std::string indexed = std::string(name) + std::to_string(i);
+      Object* child = FindChild(indexed);
+      if (!child) break;
+      field.emplace_back(&Require<T>(*child, indexed));
+    }
+    if (field.size() < minCount)
+      Fail(std::string(name) + "0", "needs " + std::to_string(minCount) + " objects " + std::string(name) + "0, " +
+                                        std::string(name) + "1, ...; found " + std::to_string(field.size()));
+  }
+  void Bind(SpriteRef& field, std::string_view name) const;
+  // A row or cell template from the screen file (or the shared ones) by name.
+  void Bind(const Template*& field, std::string_view name) const;
+  void Value(float& field, std::string_view name) const;
+  void Value(int& field, std::string_view name) const;
+  void Value(std::string& field, std::string_view name) const;
+
+  [[noreturn]] void Fail(std::string_view name, const std::string& rule) const;
+
+ private:
+  Object* FindChild(std::string_view name) const;
+  Object& Child(std::string_view name) const;
+  const Json& Member(const Json& table, const char* tableName, std::string_view name) const;
+  static std::string KindName(const std::type_info& type);
+
+  template <class T>
+  T& Require(Object& child, std::string_view name) const {
+    if constexpr (std::is_same_v<T, Object>) {
+      return child;
+    } else {
+      if (T* component = child.GetComponent<T>()) return *component;
+      Fail(name, "must be a " + KindName(typeid(T)));
+    }
+  }
+
+  const ScreenLibrary& library_;
+  Object& node_;
+  std::string file_;
+  const Json& values_;
+  const Json& sprites_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/io/ContentReader.h"
+
+namespace engine {
+class Object;
+}
+
+namespace engine::ui {
+
+class ScreenLibrary;
+
+// Turns the nodes of one screen file (or one template) into objects, then binds them. Used by
+// ScreenLibrary: one builder per Build call or template instantiation.
+class ScreenBuilder {
+ public:
+  explicit ScreenBuilder(ScreenLibrary& library) : library_(library) {}
+
+  // Builds `node` of `fileName` under `parent`, then binds every Bindable component made.
+  // `where` names the node in messages until its own name is known ("root", a template's name).
+  Object& BuildAndBind(const std::string& fileName, const Json& node, const std::string& where, Object* parent);
+
+ private:
+  struct Made {
+    Handle<Object> object;
+    std::string file;
+    Json values;
+    Json sprites;
+  };
+
+  Object& BuildNode(const std::string& fileName, const ContentNode& node, Object* parent, int templateDepth);
+  Object& BuildInclude(const ContentNode& node, Object* parent, int templateDepth);
+  Json ExpandTemplate(const std::string& fileName, const ContentNode& node, int templateDepth) const;
+  void AddWidgets(const std::string& fileName, const ContentNode& node, Object& object) const;
+  void AddGameComponents(const ContentNode& node, Object& object) const;
+  void BindAll();
+  static std::string PathOf(const Object* parent, const std::string& name);
+
+  ScreenLibrary& library_;
+  std::vector<Made> made_;
+};
+
+}  // namespace engine::ui

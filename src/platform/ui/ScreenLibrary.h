@@ -1,0 +1,110 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Object.h"
+#include "platform/core/Template.h"
+#include "platform/io/Json.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+namespace engine {
+class ContentNode;
+class ContentReader;
+}  // namespace engine
+
+namespace engine::ui {
+
+struct AnimatorController;
+
+// A text style as screen files name it: the label's style and its colour.
+struct ScreenTextStyle {
+  TextStyle style;
+  Color color = Color::White();
+};
+
+// Applies the members of a style node ({"size", "align", "valign", "wrap", "outline",
+// "outlineColor", "shadow", "shadowColor", "color"}) present in it over `style`.
+void ReadTextStyle(const ContentNode& node, ScreenTextStyle& style);
+
+// Screens as data. A screen file (JSON, in the screens folder) describes a widget tree: every
+// node has a name and may carry a rect, widgets (image, text, button, ...), game components by
+// the names the game registered, values and sprites for those components, and children. A node
+// can include another file ({"file": "home.json"}) or copy a template ({"use": "bigButton",
+// "with": {"label": "Play"}}). The folder's "common.json" holds what every file shares: text
+// styles, templates and animations. See content/screens/README.md for the format.
+//
+// Building a file makes its objects, then lets every Bindable component bind its fields; any
+// fault in the file or in the binding throws a ContentError naming the file, the node and the
+// rule, so a broken screen stops the game at start-up. Templates become engine Templates that
+// live as long as the library (pools key on them); each is built once at load to check it.
+class ScreenLibrary {
+ public:
+  using ComponentFactory = std::function<Component&(Object&)>;
+
+  static constexpr const char* kSharedFile = "common.json";
+
+  // Reads common.json from `folder` when it is there.
+  ScreenLibrary(Scene& scene, std::filesystem::path folder);
+  ~ScreenLibrary();
+  ScreenLibrary(const ScreenLibrary&) = delete;
+  ScreenLibrary& operator=(const ScreenLibrary&) = delete;
+
+  // Game classes that nodes may name ("component": "UIHome"). Register before building.
+  template <class T>
+  void RegisterComponent(std::string name) {
+    factories_[std::move(name)] = [](Object& o) -> Component& { return o.template AddComponent<T>(); };
+  }
+
+  // Builds the file's root node under `parent` (a top-level object when null) and binds it.
+  Object& Build(const std::string& fileName, Object* parent = nullptr);
+
+  // A template of the file (or a shared one when the file has none of that name); nullptr when
+  // there is none.
+  const Template* FindTemplate(const std::string& fileName, std::string_view name) const;
+  const ScreenTextStyle* FindStyle(std::string_view name) const;
+  std::shared_ptr<const AnimatorController> FindAnimation(std::string_view name) const;
+  const ComponentFactory* FindFactory(std::string_view name) const;
+
+  // Every art path the files built so far name, for checks that the art exists.
+  const std::set<std::string>& artPaths() const { return artPaths_; }
+  void NoteArt(const std::string& path) { artPaths_.insert(path); }
+
+  Scene& scene() const { return scene_; }
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // For the builder: a file's root node, and a template's node (the file's, else a shared one).
+  const Json& RootOf(const std::string& fileName, const ContentNode& namedBy);
+  const Json* TemplateSource(const std::string& fileName, std::string_view name) const;
+
+ private:
+  struct File {
+    Json json;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
+    bool checked = false;  // every template built once to prove it binds
+  };
+
+  // The file, read and its templates made on first use.
+  File& Load(const std::string& fileName);
+  void ReadShared(const ContentReader& common);
+  void MakeTemplates(const std::string& fileName, File& file);
+  void CheckTemplates(File& file);
+
+  Scene& scene_;
+  std::filesystem::path folder_;
+  std::map<std::string, std::unique_ptr<File>, std::less<>> files_;
+  std::map<std::string, ComponentFactory, std::less<>> factories_;
+  std::map<std::string, ScreenTextStyle, std::less<>> styles_;
+  std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> animations_;
+  std::set<std::string> artPaths_;
+};
+
+}  // namespace engine::ui

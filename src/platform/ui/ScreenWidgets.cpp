@@ -1,0 +1,230 @@
+// The widgets a screen node can carry, read from its members.
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Object.h"
+#include "platform/input/KeyNames.h"
+#include "platform/io/ContentReader.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/AnimatorController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenBuilder.h"
+#include "platform/ui/ScreenLibrary.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
+
+namespace engine::ui {
+
+namespace {
+
+// Sizes, positions and offsets in design pixels: generous, but finite and sane.
+const NumberRange kPixels = NumberRange::Between(-100000, 100000);
+
+Vec2 NamedAnchor(const ContentNode& node) {
+  if (node.IsArray()) return node.Vector(NumberRange::Between(-1, 2));
+  return node.Named<Vec2>({{"center", {0.5f, 0.5f}},
+                           {"top", {0.5f, 1}},
+                           {"bottom", {0.5f, 0}},
+                           {"left", {0, 0.5f}},
+                           {"right", {1, 0.5f}},
+                           {"topLeft", {0, 1}},
+                           {"topRight", {1, 1}},
+                           {"bottomLeft", {0, 0}},
+                           {"bottomRight", {1, 0}}});
+}
+
+// {"anchor": "topRight" | [x, y] | "stretch", "anchorMin", "anchorMax", "pivot", "size", "pos",
+//  "rotation", "scale": s | [sx, sy]}. A stretched widget's "size" is added to its parent's.
+void ReadRect(const ContentNode& node, Object& object) {
+  node.AllowOnly({"anchor", "anchorMin", "anchorMax", "pivot", "size", "pos", "rotation", "scale"});
+  auto& rect = object.AddComponent<RectTransform>();
+  const auto anchor = node.Find("anchor");
+  if (anchor && anchor->IsString() && anchor->Text() == "stretch") {
+    rect.Stretch();
+  } else if (anchor) {
+    rect.anchorMin = rect.anchorMax = NamedAnchor(*anchor);
+  }
+  if (const auto v = node.Find("anchorMin")) rect.anchorMin = v->Vector(NumberRange::Between(-1, 2));
+  if (const auto v = node.Find("anchorMax")) rect.anchorMax = v->Vector(NumberRange::Between(-1, 2));
+  if (const auto v = node.Find("pivot")) rect.pivot = v->Vector(NumberRange::Between(-1, 2));
+  if (const auto v = node.Find("size")) rect.sizeDelta = v->Vector(kPixels);
+  if (const auto v = node.Find("pos")) rect.SetAnchoredPosition(v->Vector(kPixels));
+  if (const auto v = node.Find("rotation")) object.transform().SetLocalRotation(v->Float(NumberRange::Between(-3600, 3600)));
+  if (const auto v = node.Find("scale")) {
+    const Vec2 s = v->IsArray() ? v->Vector(NumberRange::Between(-100, 100)) : Vec2(1, 1) * v->Float(NumberRange::Between(-100, 100));
+    object.transform().SetLocalScale({s.x, s.y, 1});
+  }
+}
+
+SpriteRef ReadArt(ScreenLibrary& library, const ContentNode& node) {
+  const std::string path = node.NonEmptyText();
+  library.NoteArt(path);
+  return widgets::Art(library.scene(), path);
+}
+
+// "ui/panel.svg" or {"sprite", "color", "native", "raycast"}.
+void ReadImage(ScreenLibrary& library, const ContentNode& node, Object& object) {
+  if (node.IsString()) {
+    widgets::AddImage(object, ReadArt(library, node));
+    return;
+  }
+  node.AllowOnly({"sprite", "color", "native", "raycast"});
+  Image& image = widgets::AddImage(object, node.Has("sprite") ? ReadArt(library, node.Member("sprite")) : nullptr);
+  if (const auto v = node.Find("color")) image.SetColor(v->Colour());
+  if (const auto v = node.Find("raycast")) image.raycastTarget = v->Bool();
+  if (const auto v = node.Find("native"); v && v->Bool()) {
+    if (!object.GetComponent<RectTransform>()) node.Fail("a native-size image needs a rect");
+    image.SetNativeSize();
+  }
+}
+
+// "Play" or {"text", "style", plus any style member to override}.
+void ReadText(const ScreenLibrary& library, const ContentNode& node, Object& object) {
+  ScreenTextStyle style;
+  if (const ScreenTextStyle* base = library.FindStyle("default")) style = *base;
+  std::string text;
+  if (node.IsString()) {
+    text = node.Text();
+  } else {
+    node.AllowOnly({"text", "style", "size", "align", "valign", "wrap", "outline", "outlineColor", "shadow",
+                    "shadowColor", "color", "raycast"});
+    if (const auto name = node.Find("style")) {
+      const ScreenTextStyle* named = library.FindStyle(name->Text());
+      if (!named) name->Fail("names no text style \"" + name->Text() + "\"");
+      style = *named;
+    }
+    ReadTextStyle(node, style);
+    if (const auto v = node.Find("text")) text = v->Text();
+  }
+  Text& label = widgets::AddText(object, text, style.style);
+  label.SetColor(style.color);
+  if (!node.IsString())
+    if (const auto v = node.Find("raycast")) label.raycastTarget = v->Bool();
+}
+
+// true or {"hotkey": "z", "interactable"}.
+void ReadButton(const ContentNode& node, Object& object) {
+  KeyCode hotkey = 0;
+  bool interactable = true;
+  if (!node.IsObject()) {
+    if (!node.Bool()) return;
+  } else {
+    node.AllowOnly({"hotkey", "interactable"});
+    if (const auto v = node.Find("hotkey")) {
+      const auto key = KeyFromName(v->Text());
+      if (!key) v->Fail("names no key the game knows");
+      hotkey = *key;
+    }
+    if (const auto v = node.Find("interactable")) interactable = v->Bool();
+  }
+  widgets::AddButton(object, hotkey).SetInteractable(interactable);
+}
+
+Object& ChildNamed(Object& object, const ContentNode& nameNode) {
+  const std::string name = nameNode.NonEmptyText();
+  for (Object* child : object.children())
+    if (child->name() == name) return *child;
+  nameNode.Fail("names no child \"" + name + "\" of " + object.name());
+}
+
+// {"label": child with the Text, "placeholder": child, "limit", "content": "standard"|"integer"}.
+void ReadInputField(const ContentNode& node, Object& object) {
+  node.AllowOnly({"label", "placeholder", "limit", "content", "interactable"});
+  auto& field = object.AddComponent<InputField>();
+  Object& label = ChildNamed(object, node.Member("label"));
+  Text* text = label.GetComponent<Text>();
+  if (!text) node.Member("label").Fail("must name a child with a text");
+  field.textComponent = text;
+  if (const auto v = node.Find("placeholder")) field.placeholder = &ChildNamed(object, *v);
+  if (const auto v = node.Find("limit")) field.characterLimit = v->Int(0, 100000);
+  if (const auto v = node.Find("content"))
+    field.contentType = v->Named<ContentType>({{"standard", ContentType::Standard}, {"integer", ContentType::IntegerNumber}});
+  if (const auto v = node.Find("interactable")) field.SetInteractable(v->Bool());
+}
+
+// {"fill": child with a rect, "min", "max", "value", "whole", "interactable"}.
+void ReadSlider(const ContentNode& node, Object& object) {
+  node.AllowOnly({"fill", "min", "max", "value", "whole", "interactable"});
+  auto& slider = object.AddComponent<Slider>();
+  if (const auto v = node.Find("fill")) {
+    auto* rect = ChildNamed(object, *v).GetComponent<RectTransform>();
+    if (!rect) v->Fail("must name a child with a rect");
+    slider.fillRect = rect;
+  }
+  const float min = node.Has("min") ? node.Member("min").Float() : 0;
+  const float max = node.Has("max") ? node.Member("max").Float() : 1;
+  if (max < min) node.Member("max").Fail("must not be below min");
+  slider.SetRange(min, max);
+  if (const auto v = node.Find("whole")) slider.wholeNumbers = v->Bool();
+  if (const auto v = node.Find("value")) slider.SetValue(v->Float());
+  if (const auto v = node.Find("interactable")) slider.interactable = v->Bool();
+}
+
+// {"cell": template, "container": child (this node when absent), and the view's settings}.
+void ReadScrollView(const ScreenLibrary& library, const std::string& fileName, const ContentNode& node, Object& object) {
+  node.AllowOnly({"cell", "container", "itemSpacing", "cellInterval", "scrollOffset", "decelerationRate", "snapSpeed",
+                  "snapDuration"});
+  auto& view = object.AddComponent<ScrollView>();
+  ScrollViewSettings& s = view.settings;
+  if (const auto v = node.Find("itemSpacing")) s.itemSpacing = v->Float(NumberRange::Positive());
+  if (const auto v = node.Find("cellInterval")) s.cellInterval = v->Float(NumberRange::Positive());
+  if (const auto v = node.Find("scrollOffset")) s.scrollOffset = v->Float(NumberRange::Fraction());
+  if (const auto v = node.Find("decelerationRate")) s.decelerationRate = v->Float(NumberRange::Fraction());
+  if (const auto v = node.Find("snapSpeed")) s.snapSpeed = v->Float(NumberRange::Positive());
+  if (const auto v = node.Find("snapDuration")) s.snapDuration = v->Float(NumberRange::Positive());
+  const ContentNode cell = node.Member("cell");
+  const Template* cellTemplate = library.FindTemplate(fileName, cell.NonEmptyText());
+  if (!cellTemplate) cell.Fail("names no template \"" + cell.Text() + "\"");
+  Object* container = node.Has("container") ? &ChildNamed(object, node.Member("container")) : nullptr;
+  view.SetCellTemplate(cellTemplate, container);
+}
+
+// {"controller": a shared animation} or {"states": [...]}, with "speed" and "scaledTime".
+void ReadAnimator(const ScreenLibrary& library, const ContentNode& node, Object& object) {
+  node.AllowOnly({"controller", "states", "speed", "scaledTime"});
+  std::shared_ptr<const AnimatorController> controller;
+  if (const auto name = node.Find("controller")) {
+    controller = library.FindAnimation(name->Text());
+    if (!controller) name->Fail("names no animation \"" + name->Text() + "\" in common.json");
+  } else {
+    std::string error;
+    auto parsed = AnimatorController::FromJson(nlohmann::json::parse(node.json().dump()), error);
+    if (!parsed) node.Fail(error);
+    controller = std::make_shared<const AnimatorController>(std::move(*parsed));
+  }
+  AnimatorSettings settings;
+  if (const auto v = node.Find("scaledTime")) settings.unscaledTime = !v->Bool();
+  auto& animator = object.AddComponent<Animator>(controller, settings);
+  if (const auto v = node.Find("speed")) animator.SetSpeed(v->Float(NumberRange::Between(-100, 100)));
+}
+
+// {"design": [w, h], "order", "modal"}.
+void ReadCanvas(const ContentNode& node, Object& object) {
+  node.AllowOnly({"design", "order", "modal"});
+  CanvasSettings settings;
+  if (const auto v = node.Find("design")) settings.designSize = v->Vector(NumberRange::Between(1, 100000));
+  if (const auto v = node.Find("order")) settings.order = v->Int(-1000, 1000);
+  if (const auto v = node.Find("modal")) settings.modal = v->Bool();
+  object.AddComponent<Canvas>(settings);
+}
+
+}  // namespace
+
+void ScreenBuilder::AddWidgets(const std::string& fileName, const ContentNode& node, Object& object) const {
+  if (const auto v = node.Find("rect")) ReadRect(*v, object);
+  if (const auto v = node.Find("canvas")) ReadCanvas(*v, object);
+  if (const auto v = node.Find("image")) ReadImage(library_, *v, object);
+  if (const auto v = node.Find("text")) ReadText(library_, *v, object);
+  if (const auto v = node.Find("button")) ReadButton(*v, object);
+  if (const auto v = node.Find("inputField")) ReadInputField(*v, object);
+  if (const auto v = node.Find("slider")) ReadSlider(*v, object);
+  if (const auto v = node.Find("scrollView")) ReadScrollView(library_, fileName, *v, object);
+  if (const auto v = node.Find("animator")) ReadAnimator(library_, *v, object);
+}
+
+}  // namespace engine::ui
