@@ -32,39 +32,47 @@ int RunScript(engine::Application& app, const CommandLine& commandLine) {
 }
 
 int Play(const CommandLine& commandLine) {
-  engine::AppSettings settings = commandLine.app;
-  ApplyContentPaths(settings);
-  engine::Application app(settings);
-  if (app.headless()) std::puts("kickpals: no display, running headless");
-  // Headless with nothing else asked for: one computer-against-computer rally, then stop.
-  const bool oneRally = app.headless() && !commandLine.engineDemo && commandLine.script.empty() && settings.maxFrames < 0;
-
-  bool rallyDecided = false;
-  if (commandLine.engineDemo) {
-    app.scene().SetSceneList({BuildDemoScene});
-    app.scene().LoadSceneNow(0);
-  } else {
-    GameSceneOptions options{ContentDataDirectory(), settings.developmentPlatform, {}};
+  bool oneRally = false, rallyDecided = false;
+  const auto onRally = [&](bool leftFell, double seconds) {
+    const char* side = leftFell ? "left" : "right";
     if (oneRally) {
-      options.onRallyDecided = [&rallyDecided](bool leftFell, double seconds) {
-        std::printf("rally: the %s fighter fell first, after %.2f s of play\n", leftFell ? "left" : "right", seconds);
-        rallyDecided = true;
-      };
+      std::printf("rally: the %s fighter fell first, after %.2f s of play\n", side, seconds);
+      rallyDecided = true;
+    } else {
+      std::printf("sandbox: the %s fighter fell first after %.2f s\n", side, seconds);
     }
-    app.scene().SetSceneList(GameSceneList(options));
-    app.scene().LoadSceneNow(1);
-  }
-  if (!commandLine.script.empty()) return RunScript(app, commandLine);
+  };
+  const std::unique_ptr<engine::Application> app = BootGame(commandLine, onRally);
+  if (app->headless()) std::puts("kickpals: no display, running headless");
+  // Headless with nothing else asked for: one computer-against-computer rally, then stop.
+  oneRally = app->headless() && !commandLine.engineDemo && commandLine.script.empty() && commandLine.app.maxFrames < 0;
+  if (!commandLine.script.empty()) return RunScript(*app, commandLine);
   if (oneRally) {
-    while (!rallyDecided && app.framesRun() < kHeadlessRallyFrames && app.RunFrame()) {
+    while (!rallyDecided && app->framesRun() < kHeadlessRallyFrames && app->RunFrame()) {
     }
     if (!rallyDecided) std::printf("rally: no head touched the floor in %d s\n", kHeadlessRallyFrames / 60);
     return 0;
   }
-  return app.Run();
+  return app->Run();
 }
 
 }  // namespace
+
+std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine,
+                                              std::function<void(bool leftFell, double seconds)> onRallyDecided) {
+  engine::AppSettings settings = commandLine.app;
+  ApplyContentPaths(settings);
+  auto app = std::make_unique<engine::Application>(settings);
+  if (commandLine.engineDemo) {
+    app->scene().SetSceneList({BuildDemoScene});
+    app->scene().LoadSceneNow(0);
+  } else {
+    GameSceneOptions options{ContentDataDirectory(), settings.developmentPlatform, std::move(onRallyDecided)};
+    app->scene().SetSceneList(GameSceneList(options));
+    app->scene().LoadSceneNow(1);
+  }
+  return app;
+}
 
 int RunGame(const CommandLine& commandLine) {
   try {

@@ -1,39 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "ContentPaths.h"
+#include <filesystem>
+
 #include "audio/AudioManager.h"
-#include "persistence/EncryptHelper.h"
 #include "platform/app/Application.h"
 #include "platform/core/Scene.h"
-#include "platform/io/Files.h"
 #include "profile/GameManager.h"
-#include "scene/GameScene.h"
 #include "scene/Poolers.h"
-#include "support/TemporaryDirectory.h"
+#include "support/GameHarness.h"
 
 namespace {
 
-// Boots the game scene headless on a data folder, as ./play --headless --data-dir does.
-class GameBoot {
- public:
-  explicit GameBoot(const std::filesystem::path& dataDirectory) {
-    engine::AppSettings settings;
-    settings.headless = true;
-    settings.dataDirectory = dataDirectory;
-    settings.seed = 11;
-    ApplyContentPaths(settings);
-    app = std::make_unique<engine::Application>(settings);
-    app->scene().SetSceneList(GameSceneList({ContentDataDirectory(), false, [](bool, double) {}}));
-    app->scene().LoadSceneNow(1);
-  }
-  ~GameBoot() { engine::Files::SetDataDirectory({}); }
-  std::unique_ptr<engine::Application> app;
-};
-
 TEST(GameStartTest, FirstRunCreatesTheProfileAndALaterRunLoadsIt) {
-  testing_support::TemporaryDirectory saves;
+  testing_support::GameHarness game;
   {
-    GameBoot boot(saves.path());
     ASSERT_TRUE(GameManager::ins);
     ASSERT_TRUE(AudioManager::ins);
     EXPECT_EQ(GameManager::ins->Name(), "NoName");
@@ -41,14 +21,14 @@ TEST(GameStartTest, FirstRunCreatesTheProfileAndALaterRunLoadsIt) {
     EXPECT_NE(Poolers::Ins, nullptr);
     for (const char* key : {"Coin Key", "Daimond Key", "Character Key", "Mission Key", "Last Time Mission Key",
                             "Name Key", "Music Key", "Vibrarion Key"})
-      EXPECT_TRUE(std::filesystem::exists(saves / key)) << key;
+      EXPECT_TRUE(std::filesystem::exists(game.dataDirectory() / key)) << key;
     GameManager::ins->SetCoin(250);
     AudioManager::ins->SetIsVibrationOn(false);
-    boot.app->RunFrame();
+    game.Frames(1);
+    EXPECT_EQ(game.StoredInt("Coin Key"), 250);
   }
-  EXPECT_FALSE(GameManager::ins);  // gone with its scene
 
-  GameBoot again(saves.path());
+  game.Restart();
   ASSERT_TRUE(GameManager::ins);
   EXPECT_EQ(GameManager::ins->Coin(), 250);
   EXPECT_FALSE(AudioManager::ins->IsVibrationOn());
@@ -56,14 +36,12 @@ TEST(GameStartTest, FirstRunCreatesTheProfileAndALaterRunLoadsIt) {
 }
 
 TEST(GameStartTest, ReloadingTheGameSceneKeepsTheFirstProfile) {
-  testing_support::TemporaryDirectory saves;
-  GameBoot boot(saves.path());
+  testing_support::GameHarness game;
   GameManager* first = GameManager::ins.get();
   AudioManager* firstAudio = AudioManager::ins.get();
   first->SetDiamond(7);
-  boot.app->scene().LoadScene(1);
-  boot.app->RunFrame();
-  boot.app->RunFrame();
+  game.app().scene().LoadScene(1);
+  game.Frames(2);
   EXPECT_EQ(GameManager::ins.get(), first);
   EXPECT_EQ(GameManager::ins->Diamond(), 7);
   // The sound service belongs to its scene: the fresh one takes over.

@@ -26,6 +26,10 @@ class AdService {
   virtual void SetAge(int age) = 0;
   virtual void OpenRatingPage() = 0;
   virtual void ShareApp() = 0;
+
+  // For player scripts: the next rewarded video ends watched (true) or skipped (false) at once.
+  // False when this service cannot be told.
+  virtual bool DecideNextRewardedVideo(bool /*watched*/) { return false; }
 };
 
 }  // namespace engine

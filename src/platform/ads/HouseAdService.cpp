@@ -151,6 +151,11 @@ void HouseAdService::ShowRewardedVideo(std::function<void(bool)> onFinished) {
     if (onFinished) onFinished(false);
     return;
   }
+  if (nextVideo_) {
+    const bool watched = *std::exchange(nextVideo_, std::nullopt);
+    if (onFinished) onFinished(watched);
+    return;
+  }
   pendingRewarded_ = std::move(onFinished);
   ShowCard(*rewardedCard_);
   countdownText_->StartRoutine(Countdown());

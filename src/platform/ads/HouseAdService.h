@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ads/AdService.h"
@@ -53,6 +54,10 @@ class HouseAdService : public AdService {
   void SetAge(int age) override { age_ = age; }
   void OpenRatingPage() override;
   void ShareApp() override;
+  bool DecideNextRewardedVideo(bool watched) override {
+    nextVideo_ = watched;
+    return true;
+  }
 
   HouseAdSettings& settings() { return settings_; }
   int age() const { return age_; }
@@ -77,6 +82,7 @@ class HouseAdService : public AdService {
   int age_ = 0;
   std::function<void()> pendingInterstitial_;
   std::function<void(bool)> pendingRewarded_;
+  std::optional<bool> nextVideo_;  // a script decided how the next video ends
 
   Handle<Object> root_;
   Handle<Object> cards_;

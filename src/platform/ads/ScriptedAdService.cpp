@@ -1,6 +1,7 @@
 #include "platform/ads/ScriptedAdService.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -17,6 +18,11 @@ void ScriptedAdService::ShowRewardedVideo(std::function<void(bool success)> onFi
   calls_.push_back("ShowRewardedVideo");
   if (!settings_.rewardedAvailable) {
     if (onFinished) onFinished(false);
+    return;
+  }
+  if (nextVideo_) {
+    const bool watched = *std::exchange(nextVideo_, std::nullopt);
+    if (onFinished) onFinished(watched);
     return;
   }
   if (settings_.holdRequests) {

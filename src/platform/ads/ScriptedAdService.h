@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ class ScriptedAdService : public AdService {
   void SetAge(int age) override;
   void OpenRatingPage() override;
   void ShareApp() override;
+  // The next video is answered at once with this outcome, even in holding mode.
+  bool DecideNextRewardedVideo(bool watched) override {
+    nextVideo_ = watched;
+    return true;
+  }
 
   // Closes the oldest held interstitial; false when none is held.
   bool ReleaseInterstitial();
@@ -51,6 +57,7 @@ class ScriptedAdService : public AdService {
 
  private:
   Settings settings_;
+  std::optional<bool> nextVideo_;
   std::deque<std::function<void()>> interstitials_;
   std::deque<std::function<void(bool)>> videos_;
   std::vector<std::string> calls_;

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Math.h"
 #include "platform/input/Input.h"
 
 namespace engine {
@@ -9,9 +10,11 @@ namespace engine {
 class Application;
 class Object;
 
-// What a player can do, by object path, for scripts and tests: tap, press keys, type, let
-// time pass, look at the screen. Each input action is followed by one frame, as a real tap
-// lands in a frame.
+// What a player can do, by object path, for scripts and tests: tap, drag, press keys and pad
+// buttons, type, let time pass, look at the screen. Taps and drags go through the real pointer
+// path, so a button a player could not tap (hidden, covered, blocked by a modal, off screen)
+// cannot be tapped here either, and the failure says why. Each input action is followed by
+// the frames a real one takes.
 class PlayerActions {
  public:
   struct Result {
@@ -24,20 +27,33 @@ class PlayerActions {
 
   Object* Find(std::string_view path) const;
   Result Tap(std::string_view path);
+  // Press at the object's centre, move by `by` design pixels (y up) over `seconds`, lift.
+  Result Drag(std::string_view path, Vec2 by, double seconds);
   void PressKey(KeyCode key);
+  void PressPad(PadButton button);
   Result Type(std::string_view path, const std::string& text);
   // Game time stands still while the time scale is 0; this gives up after a long freeze.
   Result WaitGameSeconds(double seconds);
   void WaitRealSeconds(double seconds);
+  // Frames until the object is active; at most `seconds` worth of frames at 60 a second.
+  Result WaitFor(std::string_view path, double seconds);
   void Frames(int count);
+  Result DecideNextRewardedVideo(bool watched);
   // Draws the frame as it stands, without advancing time.
   Result Screenshot(const std::string& file);
   Result ExpectActive(std::string_view path) const;
+  Result ExpectInactive(std::string_view path) const;
+  Result ExpectFocus(std::string_view path) const;
   Result ExpectText(std::string_view path, std::string_view text) const;
   // The text a text widget (or text field) at the path shows; !ok when there is none.
   Result TextOf(std::string_view path, std::string& out) const;
 
  private:
+  // The object at the path, or why there is none (naming what the nearest parent holds).
+  Result Resolve(std::string_view path, Object*& out) const;
+  // Where a finger would press the object, or why a player could not press it.
+  Result PressPoint(std::string_view path, Object& object, Vec2& screen) const;
+
   Application& app_;
 };
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace engine {
 
@@ -32,6 +33,23 @@ bool ParseSeconds(std::string_view word, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out) && out >= 0;
+}
+
+bool ParseNumber(std::string_view word, double& out) {
+  const std::string s(word);
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out) && std::fabs(out) < 1e6;
+}
+
+std::optional<PadButton> PadButtonFromName(std::string_view name) {
+  struct Named { const char* name; PadButton button; };
+  static constexpr Named kPadButtons[] = {{"a", PadButton::A},       {"b", PadButton::B},     {"start", PadButton::Start},
+                                          {"up", PadButton::Up},     {"down", PadButton::Down},
+                                          {"left", PadButton::Left}, {"right", PadButton::Right}};
+  for (const Named& n : kPadButtons)
+    if (name == n.name) return n.button;
+  return std::nullopt;
 }
 
 bool ParseCount(std::string_view word, int& out) {
@@ -61,29 +79,65 @@ ParsedScript ParseScript(std::string_view text) {
     ScriptAction a;
     a.line = lineNumber;
     using K = ScriptAction::Kind;
-    if (verb == "tap" || verb == "expect-active" || verb == "screenshot") {
-      a.kind = verb == "tap" ? K::Tap : verb == "screenshot" ? K::Screenshot : K::ExpectActive;
+    const std::string v(verb);
+    if (v == "tap" || v == "expect-active" || v == "expect-inactive" || v == "expect-focus" || v == "screenshot") {
+      a.kind = v == "tap"               ? K::Tap
+               : v == "screenshot"      ? K::Screenshot
+               : v == "expect-active"   ? K::ExpectActive
+               : v == "expect-inactive" ? K::ExpectInactive
+                                        : K::ExpectFocus;
       a.path = std::string(NextWord(rest));
-      if (a.path.empty() || !rest.empty()) return fail(std::string(verb) + " takes one path");
-    } else if (verb == "type" || verb == "expect-text") {
-      a.kind = verb == "type" ? K::Type : K::ExpectText;
+      if (a.path.empty() || !rest.empty()) return fail(v + " takes one path");
+    } else if (v == "type" || v == "expect-text") {
+      a.kind = v == "type" ? K::Type : K::ExpectText;
       a.path = std::string(NextWord(rest));
       a.text = std::string(rest);
-      if (a.path.empty()) return fail(std::string(verb) + " takes a path and a text");
-    } else if (verb == "key") {
+      if (a.path.empty()) return fail(v + " takes a path and a text");
+    } else if (v == "drag") {
+      a.kind = K::Drag;
+      a.path = std::string(NextWord(rest));
+      double dx = 0, dy = 0;
+      a.seconds = 0.3;
+      const bool ok = !a.path.empty() && ParseNumber(NextWord(rest), dx) && ParseNumber(NextWord(rest), dy) &&
+                      (rest.empty() || (ParseSeconds(NextWord(rest), a.seconds) && rest.empty()));
+      if (!ok) return fail("drag takes a path, DX and DY in design pixels, and seconds if wanted");
+      a.offset = {float(dx), float(dy)};
+    } else if (v == "key") {
       a.kind = K::Key;
       const auto key = KeyFromName(NextWord(rest));
       if (!key || !rest.empty()) return fail("key takes one key name");
       a.key = *key;
-    } else if (verb == "wait" || verb == "wait-real") {
-      a.kind = verb == "wait" ? K::Wait : K::WaitReal;
-      if (!ParseSeconds(NextWord(rest), a.seconds) || !rest.empty())
-        return fail(std::string(verb) + " takes a number of seconds");
-    } else if (verb == "frames") {
+    } else if (v == "pad") {
+      a.kind = K::Pad;
+      const auto button = PadButtonFromName(NextWord(rest));
+      if (!button || !rest.empty()) return fail("pad takes one of a, b, start, up, down, left, right");
+      a.pad = *button;
+    } else if (v == "wait" || v == "wait-real") {
+      a.kind = v == "wait" ? K::Wait : K::WaitReal;
+      if (!ParseSeconds(NextWord(rest), a.seconds) || !rest.empty()) return fail(v + " takes a number of seconds");
+    } else if (v == "wait-for") {
+      a.kind = K::WaitFor;
+      a.path = std::string(NextWord(rest));
+      a.seconds = 10;
+      if (a.path.empty() || (!rest.empty() && (!ParseSeconds(NextWord(rest), a.seconds) || !rest.empty())))
+        return fail("wait-for takes a path and seconds if wanted");
+    } else if (v == "frames") {
       a.kind = K::Frames;
       if (!ParseCount(NextWord(rest), a.count) || !rest.empty()) return fail("frames takes a count");
+    } else if (v == "resize") {
+      a.kind = K::Resize;
+      int w = 0, h = 0;
+      if (!ParseCount(NextWord(rest), w) || !ParseCount(NextWord(rest), h) || !rest.empty() || w < 16 || h < 16 ||
+          w > 8192 || h > 8192)
+        return fail("resize takes a width and a height from 16 to 8192 pixels");
+      a.offset = {float(w), float(h)};
+    } else if (v == "ads") {
+      a.kind = K::Ads;
+      const std::string_view how = NextWord(rest);
+      if ((how != "watch" && how != "skip") || !rest.empty()) return fail("ads takes watch or skip");
+      a.watched = how == "watch";
     } else {
-      return fail("unknown action \"" + std::string(verb) + "\"");
+      return fail("unknown action \"" + v + "\"");
     }
     result.actions.push_back(std::move(a));
   }

@@ -16,13 +16,20 @@ PlayerActions::Result Perform(PlayerActions& player, const ScriptAction& a) {
   using K = ScriptAction::Kind;
   switch (a.kind) {
     case K::Tap: return player.Tap(a.path);
+    case K::Drag: return player.Drag(a.path, a.offset, a.seconds);
     case K::Key: player.PressKey(a.key); return {};
+    case K::Pad: player.PressPad(a.pad); return {};
     case K::Type: return player.Type(a.path, a.text);
     case K::Wait: return player.WaitGameSeconds(a.seconds);
     case K::WaitReal: player.WaitRealSeconds(a.seconds); return {};
+    case K::WaitFor: return player.WaitFor(a.path, a.seconds);
     case K::Frames: player.Frames(a.count); return {};
+    case K::Resize: return {false, "resize needs an output that can change size"};
+    case K::Ads: return player.DecideNextRewardedVideo(a.watched);
     case K::Screenshot: return player.Screenshot(a.path);
     case K::ExpectActive: return player.ExpectActive(a.path);
+    case K::ExpectInactive: return player.ExpectInactive(a.path);
+    case K::ExpectFocus: return player.ExpectFocus(a.path);
     case K::ExpectText: return player.ExpectText(a.path, a.text);
   }
   return {};

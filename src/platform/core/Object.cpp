@@ -58,14 +58,26 @@ void Object::SetSiblingIndex(int index) {
 
 void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+PathStep PathStep::Parse(std::string_view part) {
+  const size_t hash = part.rfind('#');
+  if (hash == std::string_view::npos || hash + 1 == part.size()) return {part, 0};
+  int occurrence = 0;
+  for (char c : part.substr(hash + 1)) {
+    if (c < '0' || c > '9' || occurrence > 100000) return {part, 0};
+    occurrence = occurrence * 10 + (c - '0');
+  }
+  return {part.substr(0, hash), occurrence};
+}
+
 Object* Object::Find(std::string_view path) const {
   const Object* node = this;
   while (!path.empty()) {
     const size_t slash = path.find('/');
-    const std::string_view part = path.substr(0, slash);
+    const PathStep step = PathStep::Parse(path.substr(0, slash));
     const Object* next = nullptr;
+    int seen = 0;
     for (const Object* child : node->children_)
-      if (child->name_ == part) { next = child; break; }
+      if (child->name_ == step.name && seen++ == step.occurrence) { next = child; break; }
     if (!next) return nullptr;
     node = next;
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);

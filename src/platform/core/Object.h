@@ -13,6 +13,14 @@ namespace engine {
 class Component;
 class Scene;
 
+// One name of an object path: "Row" is the first child named Row, "Row#2" the third one
+// (counted from 0, like array fields), for siblings that share a name.
+struct PathStep {
+  std::string_view name;
+  int occurrence = 0;
+  static PathStep Parse(std::string_view part);
+};
+
 // A node of the scene: name, tag, own active flag, parent, ordered children, transform, components.
 // Made only by Scene::CreateObject (or a template); owned by the scene; removed by Scene::Destroy.
 class Object {
@@ -43,7 +51,7 @@ class Object {
   int siblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
-  // A descendant by a path of names separated by '/', or nullptr.
+  // A descendant by a path of names separated by '/' (each may be "Name#N", see PathStep), or nullptr.
   Object* Find(std::string_view path) const;
   // Names from the top-level object down to this one, separated by '/'.
   std::string Path() const;

@@ -60,9 +60,12 @@ Object& Scene::Instantiate(const Template& tmpl, Object* parent) {
 
 Object* Scene::Find(std::string_view path) const {
   const size_t slash = path.find('/');
-  const std::string_view first = path.substr(0, slash);
+  const PathStep first = PathStep::Parse(path.substr(0, slash));
+  int seen = 0;
   for (Object* root : roots_) {
-    if (root->name() != first) continue;
+    if (root->name() != first.name) continue;
+    // "Name#N" picks that one top-level object; a plain name searches every one of that name.
+    if (first.occurrence > 0 && seen++ != first.occurrence) continue;
     if (slash == std::string_view::npos) return root;
     if (Object* found = root->Find(path.substr(slash + 1))) return found;
   }

@@ -49,6 +49,8 @@ class UiInput : public FrameSystem {
 
   // The top-most raycast target under a screen point among reachable canvases, or nullptr.
   Object* Raycast(Vec2 screenPoint) const;
+  // The widget a pointer going down there would press: the nearest handler at or above the hit.
+  PointerHandler* HandlerAt(Vec2 screenPoint) const;
 
   Button* focusedButton() const { return focused_.get(); }
   void SetFocus(Button* button);
@@ -73,7 +75,6 @@ class UiInput : public FrameSystem {
   void RouteHotkeys(const Input& input);
   void RoutePad(const Input& input);
   void MoveFocus(Vec2 screenDirection);
-  PointerHandler* HandlerAt(Vec2 screenPoint) const;
   std::vector<Button*> ReachableButtons() const;
   PointerInfo InfoFor(const PointerHandler& handler, const PointerEvent& event, Vec2 lastScreen) const;
 

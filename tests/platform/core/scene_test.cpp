@@ -266,6 +266,22 @@ TEST_F(SceneTest, WorldTransformsComposeThroughParents) {
   EXPECT_FLOAT_EQ(child.transform().rotation(), 330);
 }
 
+TEST_F(SceneTest, PathsPickTheNthOfSiblingsThatShareAName) {
+  Object& list = scene.CreateObject("list");
+  std::vector<Object*> rows;
+  for (int i = 0; i < 3; ++i) rows.push_back(&scene.CreateObject("Row", &list));
+  scene.CreateObject("label", rows[2]);
+  EXPECT_EQ(scene.Find("list/Row"), rows[0]);
+  EXPECT_EQ(scene.Find("list/Row#0"), rows[0]);
+  EXPECT_EQ(scene.Find("list/Row#2"), rows[2]);
+  EXPECT_EQ(scene.Find("list/Row#2/label"), rows[2]->children()[0]);
+  EXPECT_EQ(scene.Find("list/Row#3"), nullptr);
+  EXPECT_EQ(scene.Find("list/Row#x"), nullptr);  // not a position: a name, which nothing has
+  scene.CreateObject("list");
+  Object& second = scene.CreateObject("list");
+  EXPECT_EQ(scene.Find("list#2"), &second);
+}
+
 TEST_F(SceneTest, SiblingOrderCanBeChanged) {
   Object& parent = scene.CreateObject("p");
   Object& a = scene.CreateObject("a", &parent);
