@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/anim/KeyframeCurve.h"
 
@@ -16,6 +19,46 @@ TEST(KeyframeCurve, HoldsTheEndsAndNeverReadsPastThem) {
     float time, value;
   } cases[] = {{-1, 0}, {0, 0}, {1, 5}, {2.5f, 25}, {3, 30}, {99, 30}, {nan, 0}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(curve.Evaluate(c.time), c.value) << "at " << c.time;
+}
+
+TEST(KeyframeCurve, AKeysEaseShapesTheSegmentAfterItOnly) {
+  const KeyframeCurve curve({{0, 0, Ease::InCubic}, {1, 10}, {2, 0, Ease::OutBack}});
+  const struct {
+    float time, value;
+  } cases[] = {{0.5f, 1.25f}, {1, 10}, {1.5f, 5}, {2, 0}, {3, 0}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(curve.Evaluate(c.time), c.value) << "at " << c.time;
+}
+
+TEST(KeyframeCurveJson, KeysMayNameTheirEase) {
+  KeyframeCurve curve;
+  std::string error;
+  ASSERT_TRUE(KeyframeCurve::FromJson(nlohmann::json::parse(R"([[0, 0, "inCubic"], [1, 10], [2, 0]])"), curve, error))
+      << error;
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 1.25f);
+  EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 5);
+}
+
+TEST(KeyframeCurveJson, NamesTheKeyAndTheRule) {
+  struct Case {
+    const char* json;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {R"([])", "non-empty list"},
+      {R"({"t": 0})", "non-empty list"},
+      {R"([[0]])", "key [0]: each key must be [time, number] or [time, number, \"ease\"]"},
+      {R"([["0", 1]])", "each key must be"},
+      {R"([[0, 1, "linear", 2]])", "each key must be"},
+      {R"([[0, "1"]])", "must be a number"},
+      {R"([[0, 1, "bounce"]])", "unknown ease \"bounce\" (linear, inCubic"},
+      {R"([[0, 1, 2]])", "unknown ease 2"},
+  };
+  for (const Case& c : cases) {
+    KeyframeCurve curve;
+    std::string error;
+    EXPECT_FALSE(KeyframeCurve::FromJson(nlohmann::json::parse(c.json), curve, error)) << c.json;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
 }
 
 }  // namespace
