@@ -38,28 +38,5 @@ TEST(KeyframeCurveJson, KeysMayNameTheirEase) {
   EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 5);
 }
 
-TEST(KeyframeCurveJson, NamesTheKeyAndTheRule) {
-  struct Case {
-    const char* json;
-    const char* mentions;
-  };
-  const Case cases[] = {
-      {R"([])", "non-empty list"},
-      {R"({"t": 0})", "non-empty list"},
-      {R"([[0]])", "key [0]: each key must be [time, number] or [time, number, \"ease\"]"},
-      {R"([["0", 1]])", "each key must be"},
-      {R"([[0, 1, "linear", 2]])", "each key must be"},
-      {R"([[0, "1"]])", "must be a number"},
-      {R"([[0, 1, "bounce"]])", "unknown ease \"bounce\" (linear, inCubic"},
-      {R"([[0, 1, 2]])", "unknown ease 2"},
-  };
-  for (const Case& c : cases) {
-    KeyframeCurve curve;
-    std::string error;
-    EXPECT_FALSE(KeyframeCurve::FromJson(nlohmann::json::parse(c.json), curve, error)) << c.json;
-    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
-  }
-}
-
 }  // namespace
 }  // namespace engine::anim

@@ -92,8 +92,14 @@ TEST(PropertyTrackJson, NamesTheTrackAndTheRule) {
       {R"({"property": "color", "keys": [[0, "#fff", "outBack"]]})", "colour must be"},
       {R"({"property": "sprite", "keys": [[0, "on.svg", "linear"]]})", "each key must be [time, \"art path\"]"},
       {R"({"property": "sprite", "keys": [[0, ""]]})", "track \"sprite\": key [0,\"\"]: the art path must be a non-empty string"},
+      {R"({"property": "x", "keys": []})", "track \"x\": keys must be a non-empty list"},
+      {R"({"property": "x", "keys": {"t": 0}})", "non-empty list"},
+      {R"({"property": "x", "keys": [[0]]})", "key [0]: each key must be [time, number] or [time, number, \"ease\"]"},
+      {R"({"property": "x", "keys": [["0", 1]]})", "each key must be"},
+      {R"({"property": "x", "keys": [[0, 1, "linear", 2]]})", "each key must be"},
       {R"({"property": "alpha", "keys": [[0, "#ffffff"]]})", "must be a number"},
-      {R"({"property": "y", "keys": [[0, 1, "outbounce"]]})", "unknown ease"},
+      {R"({"property": "y", "keys": [[0, 1, "bounce"]]})", "unknown ease \"bounce\" (linear, inCubic"},
+      {R"({"property": "y", "keys": [[0, 1, 2]]})", "unknown ease 2"},
   };
   for (const Case& c : cases) {
     PropertyTrack track;
