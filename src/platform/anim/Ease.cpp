@@ -1,20 +1,21 @@
 #include "platform/anim/Ease.h"
 
 #include <cmath>
-#include <utility>
+#include <numbers>
+
+#include "platform/anim/NameTable.h"
 
 namespace engine::anim {
 
 namespace {
-constexpr std::pair<const char*, Ease> kNames[] = {
-    {"linear", Ease::Linear},   {"inCubic", Ease::InCubic}, {"outCubic", Ease::OutCubic},
-    {"inOutCubic", Ease::InOutCubic}, {"inBack", Ease::InBack}, {"outBack", Ease::OutBack},
+constexpr NamedValue<Ease> kNames[] = {
+    {"linear", Ease::Linear},         {"inCubic", Ease::InCubic}, {"outCubic", Ease::OutCubic},
+    {"inOutCubic", Ease::InOutCubic}, {"inBack", Ease::InBack},   {"outBack", Ease::OutBack},
     {"outElastic", Ease::OutElastic},
 };
 
 // How far back eases overshoot: about 10 % of the move, the usual interface amount.
 constexpr float kBack = 1.70158f;
-constexpr float kPi = 3.14159265358979323846f;
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
@@ -31,21 +32,13 @@ float Evaluate(Ease ease, float t) {
     case Ease::OutBack: return 1 + u * u * ((kBack + 1) * u + kBack);
     case Ease::OutElastic:
       // A sine wobble of period 0.3 that decays by half every tenth of the move.
-      return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
+      return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * std::numbers::pi_v<float> / 3)) + 1;
   }
   return t;
 }
 
-std::optional<Ease> EaseFromName(std::string_view name) {
-  for (const auto& [text, ease] : kNames)
-    if (name == text) return ease;
-  return std::nullopt;
-}
+std::optional<Ease> EaseFromName(std::string_view name) { return FindName(kNames, name); }
 
-std::string EaseNames() {
-  std::string names;
-  for (const auto& [text, ease] : kNames) names += (names.empty() ? "" : ", ") + std::string(text);
-  return names;
-}
+std::string EaseNames() { return ListNames(kNames); }
 
 }  // namespace engine::anim

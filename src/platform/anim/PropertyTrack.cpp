@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/anim/NameTable.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteCache.h"
@@ -14,19 +15,13 @@
 namespace engine::anim {
 
 namespace {
-constexpr std::pair<const char*, AnimatedProperty> kNames[] = {
-    {"x", AnimatedProperty::PositionX},     {"y", AnimatedProperty::PositionY},
+constexpr NamedValue<AnimatedProperty> kNames[] = {
+    {"x", AnimatedProperty::PositionX},       {"y", AnimatedProperty::PositionY},
     {"rotation", AnimatedProperty::Rotation}, {"scaleX", AnimatedProperty::ScaleX},
-    {"scaleY", AnimatedProperty::ScaleY},   {"scale", AnimatedProperty::Scale},
-    {"alpha", AnimatedProperty::Alpha},     {"color", AnimatedProperty::Color},
+    {"scaleY", AnimatedProperty::ScaleY},     {"scale", AnimatedProperty::Scale},
+    {"alpha", AnimatedProperty::Alpha},       {"color", AnimatedProperty::Color},
     {"sprite", AnimatedProperty::Sprite},
 };
-
-std::string PropertyNames() {
-  std::string names;
-  for (const auto& [text, property] : kNames) names += (names.empty() ? "" : ", ") + std::string(text);
-  return names;
-}
 
 template <class Keys>
 const Keys& KeysOf(const PropertyTrack& track) {
@@ -72,11 +67,7 @@ void ApplyNumber(Object& target, AnimatedProperty property, float v) {
 }
 }  // namespace
 
-std::optional<AnimatedProperty> PropertyFromName(std::string_view name) {
-  for (const auto& [text, property] : kNames)
-    if (name == text) return property;
-  return std::nullopt;
-}
+std::optional<AnimatedProperty> PropertyFromName(std::string_view name) { return FindName(kNames, name); }
 
 bool Overlaps(AnimatedProperty a, AnimatedProperty b) {
   using P = AnimatedProperty;
@@ -116,7 +107,7 @@ bool PropertyTrack::FromJson(const nlohmann::json& track, PropertyTrack& out, st
   const std::string name = "track \"" + (out.path.empty() ? property : out.path + "." + property) + "\": ";
   const auto parsed = PropertyFromName(property);
   if (!parsed) {
-    error = name + "unknown property \"" + property + "\" (" + PropertyNames() + ")";
+    error = name + "unknown property \"" + property + "\" (" + ListNames(kNames) + ")";
     return false;
   }
   out.property = *parsed;
