@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/anim/Ease.h"
 #include "platform/core/Component.h"

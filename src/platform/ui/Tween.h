@@ -11,10 +11,10 @@ class Object;
 namespace engine::ui {
 
 // One-line tweens for one-off interface moves. Each starts at once (its first value is applied
-// before the call returns), replaces a running tween of the same property on the object and
-// runs on the object's TweenRunner, added on first use. Scales replace the local scale;
-// positions are local (the anchored position under a canvas); alpha and colour go to every
-// image and text of the object.
+// before the call returns), replaces a running tween of the same property on the object (a
+// colour tween and a fade share the alpha) and runs on the object's TweenRunner, added on
+// first use. Scales replace the local scale; positions are local (the anchored position under
+// a canvas); alpha and colour go to every image and text of the object.
 class Tween {
  public:
   static TweenHandle Scale(Object& object, float from, float to, float seconds, anim::Ease ease = anim::Ease::OutCubic,
