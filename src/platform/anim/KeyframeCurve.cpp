@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/anim/KeyList.h"
+
 namespace engine::anim {
 
 KeyframeCurve::KeyframeCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
@@ -20,24 +22,21 @@ float KeyframeCurve::Evaluate(float time) const {
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   const float span = b.time - a.time;
-  return span <= 0 ? b.value : a.value + (b.value - a.value) * (time - a.time) / span;
+  return span <= 0 ? b.value : a.value + (b.value - a.value) * anim::Evaluate(a.ease, (time - a.time) / span);
 }
 
 bool KeyframeCurve::FromJson(const nlohmann::json& keys, KeyframeCurve& out, std::string& error) {
-  if (!keys.is_array() || keys.empty()) {
-    error = "keys must be a non-empty list of [time, value] pairs";
-    return false;
-  }
   std::vector<Keyframe> parsed;
-  for (const auto& key : keys) {
-    if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) {
-      error = "each key must be [time, value] with two numbers, got " + key.dump();
+  const bool read = ReadKeyList(keys, "number", true, [&](const JsonKey& key, std::string& reason) {
+    if (!key.value.is_number()) {
+      reason = "the value must be a number";
       return false;
     }
-    parsed.push_back({key[0].get<float>(), key[1].get<float>()});
-  }
-  out = KeyframeCurve(std::move(parsed));
-  return true;
+    parsed.push_back({key.time, key.value.get<float>(), key.ease});
+    return true;
+  }, error);
+  if (read) out = KeyframeCurve(std::move(parsed));
+  return read;
 }
 
 }  // namespace engine::anim

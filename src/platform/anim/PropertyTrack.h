@@ -2,10 +2,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/anim/ColorCurve.h"
 #include "platform/anim/KeyframeCurve.h"
+#include "platform/anim/SpriteSteps.h"
 
 namespace engine {
 class Object;
@@ -15,24 +18,34 @@ namespace engine::anim {
 
 // What a track animates on its target object. Positions are local (design pixels under a
 // canvas), rotation in degrees, scale replaces the local scale rather than multiplying it,
-// alpha goes to every image and text of the target.
-enum class AnimatedProperty { PositionX, PositionY, Rotation, ScaleX, ScaleY, Scale, Alpha };
+// alpha and colour go to every image and text of the target, sprite swaps the art of the
+// target's image.
+enum class AnimatedProperty { PositionX, PositionY, Rotation, ScaleX, ScaleY, Scale, Alpha, Color, Sprite };
 
+// By the names content uses: "x", "y", "rotation", "scaleX", "scaleY", "scale", "alpha",
+// "color", "sprite".
 std::optional<AnimatedProperty> PropertyFromName(std::string_view name);
+// Whether animating both would write the same value twice (scale and scaleX, colour and alpha).
+bool Overlaps(AnimatedProperty a, AnimatedProperty b);
 
 // One animated property of one object, found by a path of names below the animated root
 // ("" for the root itself).
 struct PropertyTrack {
   std::string path;
   AnimatedProperty property = AnimatedProperty::PositionX;
-  KeyframeCurve curve;
+  // A KeyframeCurve for the number properties, a ColorCurve for Color, SpriteSteps for Sprite.
+  std::variant<KeyframeCurve, ColorCurve, SpriteSteps> keys;
 
-  // Writes the curve's value at `time` to the target under `root`; a missing one is skipped.
+  float endTime() const;
+  // Writes the keys' value at `time` to the target under `root`; a missing one is skipped.
   void Apply(Object& root, float time) const;
-  // Writes the curve's value at `time` to this object.
+  // Writes the keys' value at `time` to this object. Sprites load through the scene's
+  // SpriteCache; without one (headless tests) the swap is skipped.
   void ApplyTo(Object& target, float time) const;
 
-  // From {"path": "...", "property": "scaleX", "keys": [[t, v], ...]}.
+  // From {"path": "...", "property": "scaleX", "keys": [[t, v], [t, v, "outBack"], ...]};
+  // colour keys are [t, "#rrggbb"] or [t, "#rrggbbaa"] (easing allowed), sprite keys
+  // [t, "art/path.svg"]. False with a reason naming the track and the rule.
   static bool FromJson(const nlohmann::json& track, PropertyTrack& out, std::string& error);
 };
 

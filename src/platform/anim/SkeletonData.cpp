@@ -57,7 +57,7 @@ std::optional<SkeletonData> SkeletonData::FromJson(const nlohmann::json& data, s
           error = "animation \"" + animation.name + "\": no part named \"" + parsed.path + "\"";
           return std::nullopt;
         }
-        animation.duration = std::max(animation.duration, parsed.curve.endTime());
+        animation.duration = std::max(animation.duration, parsed.endTime());
         animation.tracks.push_back(std::move(parsed));
       }
       animation.duration = entry.value("duration", animation.duration);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -52,9 +53,16 @@ void Animator::Update() {
   if (layers_.empty()) return;
   const Clock& clock = scene().clock();
   const double dt = settings_.unscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime();
-  for (auto& [layer, playback] : layers_)
-    if (playback.state) playback.normalizedTime += static_cast<float>(dt * speed_ / playback.state->length);
+  std::vector<std::string> ended;
+  for (auto& [layer, playback] : layers_) {
+    if (!playback.state) continue;
+    const float before = playback.normalizedTime;
+    playback.normalizedTime += static_cast<float>(dt * speed_ / playback.state->length);
+    if (!playback.state->loop && before < 1 && playback.normalizedTime >= 1) ended.push_back(playback.state->name);
+  }
   Sample();
+  // Handlers may play other states, which changes the layers: they run last, on copies.
+  for (const std::string& name : ended) onStateEnd.Invoke(name);
 }
 
 void Animator::Sample() {

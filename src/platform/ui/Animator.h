@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/ui/AnimatorController.h"
+#include "platform/ui/UiEvent.h"
 
 namespace engine::ui {
 
@@ -20,6 +21,12 @@ struct AnimatorSettings {
 // animates. Time runs as normalised time (0 at the start, 1 at the end of one pass) times speed.
 class Animator : public Component {
  public:
+  // Once, with the state's name, when a state that does not loop runs into its end (normalised
+  // time reaches 1 while time moves forward). Not while it rests there, never at speed 0 (a
+  // state posed by normalised time ends nothing), again when it is played from before its end.
+  // Fired after the frame's pose, so a handler may play the next state.
+  UiEvent<const std::string&> onStateEnd;
+
   explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr, AnimatorSettings settings = {})
       : controller_(std::move(controller)), settings_(settings) {}
 

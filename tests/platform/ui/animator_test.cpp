@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 #include "UiTestScene.h"
 #include "platform/ui/Animator.h"
 
@@ -18,7 +21,11 @@ std::shared_ptr<const AnimatorController> Controller() {
       {"property": "scale", "keys": [[0, 0.5], [1, 1], [2, 0.5]]},
       {"path": "label", "property": "alpha", "keys": [[0, 0], [2, 1]]}]},
     {"name": "spin", "length": 1, "loop": true, "tracks": [
-      {"property": "rotation", "keys": [[0, 0], [1, 360]]}]}
+      {"property": "rotation", "keys": [[0, 0], [1, 360]]}]},
+    {"name": "pop", "length": 0.5, "tracks": [
+      {"property": "scale", "keys": [[0, 0, "outBack"], [0.5, 1]]},
+      {"path": "label", "property": "color", "keys": [[0, "#ffffff00"], [0.5, "#ffd23f"]]},
+      {"path": "label", "property": "sprite", "keys": [[0, "star.svg"]]}]}
   ]})"), error);
   EXPECT_TRUE(controller) << error;
   return std::make_shared<const AnimatorController>(*controller);
@@ -78,6 +85,66 @@ TEST_F(AnimatorTest, UnknownStatesChangeNothing) {
   EXPECT_NEAR(x(), 0, 1e-3f);
 }
 
+TEST_F(AnimatorTest, AStateMixesNumberColourAndSpriteTracks) {
+  animator.Play("pop", 0, 0.5f);
+  EXPECT_NEAR(cell.transform().localScale().x, anim::Evaluate(anim::Ease::OutBack, 0.5f), 1e-6f);
+  EXPECT_GT(cell.transform().localScale().x, 1);  // half way, a pop has passed its size
+  EXPECT_NEAR(label->color.a, 0.5f, 1e-5f);
+  EXPECT_NEAR(label->color.g, 1 - 0.5f * (1 - 0xd2 / 255.0f), 1e-5f);
+  EXPECT_EQ(label->sprite(), nullptr);  // no SpriteCache in this scene: the swap is skipped
+}
+
+class AnimatorEnd : public AnimatorTest {
+ protected:
+  AnimatorEnd() {
+    animator.onStateEnd.AddListener([this](const std::string& state) { ended.push_back(state); });
+  }
+  void Seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) ui.Frame(1.0 / 60);
+  }
+  std::vector<std::string> ended;
+};
+
+TEST_F(AnimatorEnd, AOnceStateEndsOnceAndAgainWhenPlayedAnew) {
+  animator.Play("pop");
+  Seconds(0.45);
+  EXPECT_TRUE(ended.empty());
+  Seconds(0.1);
+  EXPECT_EQ(ended, std::vector<std::string>{"pop"});
+  Seconds(2);  // resting at its end
+  animator.Play("pop");  // still playing: goes on at its end
+  Seconds(1);
+  EXPECT_EQ(ended.size(), 1u);
+  animator.Play("pop", 0, 0.0f);
+  Seconds(0.6);
+  EXPECT_EQ(ended, (std::vector<std::string>{"pop", "pop"}));
+}
+
+TEST_F(AnimatorEnd, LoopsAndStatesPosedAtSpeedZeroNeverEnd) {
+  animator.Play("spin");
+  Seconds(2.5);
+  animator.SetSpeed(0);
+  for (float t : {0.5f, 0.99f, 1.0f, 1.5f}) {
+    animator.Play("pop", 0, t);
+    Seconds(0.1);
+  }
+  animator.SetSpeed(-1);
+  Seconds(1);
+  EXPECT_TRUE(ended.empty());
+}
+
+TEST_F(AnimatorEnd, AHandlerCanPlayTheNextStateAndTheLayersEndApart) {
+  animator.onStateEnd.AddListener([this](const std::string& state) {
+    if (state == "pop") animator.Play("spin");
+  });
+  animator.Play("scroll", 1);
+  animator.Play("pop");
+  Seconds(0.6);
+  EXPECT_EQ(animator.currentState(), "spin");
+  Seconds(1.5);
+  EXPECT_EQ(ended, (std::vector<std::string>{"pop", "scroll"}));
+}
+
 TEST(AnimatorControllerJson, ReportsTheStateAndTheRule) {
   struct Case {
     const char* json;
@@ -89,6 +156,10 @@ TEST(AnimatorControllerJson, ReportsTheStateAndTheRule) {
       {R"({"states": [{"name": "c", "length": 0}]})", "length"},
       {R"({"states": [{"length": 1}]})", "animator data"},
       {R"({"clips": []})", "states"},
+      {R"({"states": [{"name": "d", "tracks": [{"path": "icon", "property": "color", "keys": [[0, "#12"]]}]}]})",
+       "state \"d\": track \"icon.color\": key [0,\"#12\"]: the colour must be"},
+      {R"({"states": [{"name": "e", "tracks": [{"property": "sprite", "keys": [[0, 3]]}]}]})",
+       "state \"e\": track \"sprite\": key [0,3]: the art path must be"},
   };
   for (const Case& c : cases) {
     std::string error;
