@@ -37,8 +37,9 @@ Vec2 Canvas::outputSize() const {
 }
 
 Object* Canvas::Raycast(Vec2 screenPoint) const {
-  const Vec2 canvasPoint = fit().ScreenToCanvas(screenPoint);
-  return RaycastTree(object(), WidgetFrame::OfCanvas(const_cast<Canvas&>(*this)), canvasPoint);
+  const CanvasFit canvasFit = fit();
+  const Vec2 canvasPoint = canvasFit.ScreenToCanvas(screenPoint);
+  return RaycastTree(object(), WidgetFrame::OfCanvas(const_cast<Canvas&>(*this), canvasFit), canvasPoint);
 }
 
 void Canvas::OnEnable() {
@@ -53,8 +54,8 @@ void Canvas::OnDisable() {
 
 void Canvas::DrawScreen(Renderer& renderer) {
   if (!isActiveAndEnabled()) return;
-  const CanvasFit canvasFit = CanvasFit::For(settings_.designSize, renderer.outputSize());
-  DrawTree(renderer, object(), WidgetFrame::OfCanvas(*this), canvasFit);
+  const CanvasFit canvasFit = FitFor(renderer.outputSize());
+  DrawTree(renderer, object(), WidgetFrame::OfCanvas(*this, canvasFit), canvasFit);
   DrawFocusFrame(renderer, canvasFit);
 }
 
