@@ -26,7 +26,8 @@ struct CanvasSettings {
 // from the output size whenever it is asked for, so a resized window is followed at once. While
 // active it is a screen layer of the scene's RenderSystem and takes input through the scene's
 // UiInput. Its children draw in hierarchy order (a parent before its children, siblings in
-// order); inactive objects do not.
+// order); inactive objects do not. A canvas inside another's tree is a layer of its own: it
+// draws and takes pointers by its own order and modality, and the outer canvas skips it.
 //
 //   Object& root = scene.CreateObject("Menu");
 //   root.AddComponent<ui::Canvas>();
