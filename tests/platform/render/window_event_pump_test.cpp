@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/app/Display.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/Window.h"
 #include "platform/input/Input.h"
@@ -82,6 +83,16 @@ TEST_F(EventPumpTest, F11AndAltEnterToggleFullScreenAndAreNotGameKeys) {
   Frame();
   EXPECT_TRUE(input.GetKeyDown(SDLK_RETURN)) << "plain Enter is a key";
   EXPECT_FALSE(window->fullscreen());
+}
+
+TEST_F(EventPumpTest, TheDisplaySwitchesTheWindowAndSeesWhatF11Did) {
+  pump = std::make_unique<EventPump>(input, window.get(), nullptr);
+  Display display(window.get());
+  display.SetFullscreen(true);
+  EXPECT_TRUE(window->fullscreen());
+  Key(SDL_KEYDOWN, SDLK_F11);
+  Frame();
+  EXPECT_FALSE(display.fullscreen());
 }
 
 TEST_F(EventPumpTest, MouseAndTouchArriveInOutputPixels) {
