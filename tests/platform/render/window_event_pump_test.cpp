@@ -95,6 +95,24 @@ TEST_F(EventPumpTest, TheDisplaySwitchesTheWindowAndSeesWhatF11Did) {
   EXPECT_FALSE(display.fullscreen());
 }
 
+TEST_F(EventPumpTest, WheelTurnsArriveInNotchesWhereThePointerIsInOutputPixels) {
+  auto renderer = Renderer::Offscreen(2560, 1440);  // twice the window, as on a high-DPI screen
+  pump = std::make_unique<EventPump>(input, window.get(), renderer.get());
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.mouseX = 100;
+  wheel.wheel.mouseY = 50;
+  wheel.wheel.preciseX = 0.5f;
+  wheel.wheel.preciseY = -2;
+  SDL_PushEvent(&wheel);
+  Frame();
+  ASSERT_EQ(input.wheelEvents().size(), 1u);
+  EXPECT_EQ(input.wheelEvents()[0].position, Vec2(200, 100));
+  EXPECT_EQ(input.wheelEvents()[0].amount, Vec2(0.5f, -2));
+  Frame();
+  EXPECT_TRUE(input.wheelEvents().empty()) << "a turn belongs to one frame";
+}
+
 TEST_F(EventPumpTest, MouseAndTouchArriveInOutputPixels) {
   // An output twice the window's size, as on a high-DPI screen.
   auto renderer = Renderer::Offscreen(2560, 1440);
