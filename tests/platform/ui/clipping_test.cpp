@@ -4,6 +4,7 @@
 #include "platform/render/RenderTestArt.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollCell.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/ScrollView.h"
 
 namespace engine::ui {
@@ -78,6 +79,24 @@ TEST(ScrollClipping, CarouselCellsShowAndTakePointersOnlyInsideTheView) {
   EXPECT_TRUE(Near(At(px, {600, 0}), 0, 0, 0)) << "cell 2 lies wholly outside";
   EXPECT_EQ(ui.canvas->Raycast(ui.Screen({190, 0})), &view.cells().at(1)->object());
   EXPECT_EQ(ui.canvas->Raycast(ui.Screen({210, 0})), nullptr);
+}
+
+TEST(ScrollClipping, ListRowsShowAndTakePointersOnlyInsideTheList) {
+  UiTestScene ui;
+  Object& o = ui.Widget("list", {0, 0}, {400, 300});
+  auto& list = o.AddComponent<ScrollList>();
+  for (int i = 0; i < 3; ++i) {
+    Object& row = ui.scene.CreateObject("row" + std::to_string(i), &list.content());
+    row.AddComponent<RectTransform>().SetFixed({0.5f, 1}, {400, 120});
+    row.AddComponent<Image>().SetColor(Color::Hex(0x00ff00));
+  }
+  list.LayoutRows();
+  // Row 2 spans 240..360 from the top of a list 300 tall: its lower part is outside.
+  const PixelBuffer px = Draw(ui);
+  EXPECT_TRUE(Near(At(px, {0, 150 - 280}), 0, 255, 0));
+  EXPECT_TRUE(Near(At(px, {0, 150 - 320}), 0, 0, 0));
+  EXPECT_EQ(ui.canvas->Raycast(ui.Screen({0, 150 - 280}))->name(), "row2");
+  EXPECT_EQ(ui.canvas->Raycast(ui.Screen({0, 150 - 320})), nullptr);
 }
 
 }  // namespace
