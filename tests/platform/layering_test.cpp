@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,23 @@ struct Include {
   bool quoted = false;
 };
 
+// Reads `#include "x"` or `#include <x>` (spaces allowed around '#'); false for other lines.
+// By hand rather than with std::regex, which g++ 12 under the sanitizers warns about.
+bool ParseInclude(const std::string& text, std::string& target, bool& quoted) {
+  size_t at = text.find_first_not_of(" \t");
+  if (at == std::string::npos || text[at] != '#') return false;
+  at = text.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || text.compare(at, 7, "include") != 0) return false;
+  at = text.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || (text[at] != '"' && text[at] != '<')) return false;
+  quoted = text[at] == '"';
+  const size_t close = text.find(quoted ? '"' : '>', at + 1);
+  if (close == std::string::npos || close == at + 1) return false;
+  target = text.substr(at + 1, close - at - 1);
+  return true;
+}
+
 std::vector<Include> IncludesUnder(const fs::path& root) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<Include> found;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string ext = entry.path().extension().string();
@@ -27,9 +41,8 @@ std::vector<Include> IncludesUnder(const fs::path& root) {
     std::ifstream in(entry.path());
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
-      std::smatch m;
-      if (std::regex_search(text, m, kInclude))
-        found.push_back({fs::relative(entry.path(), KP_SOURCE_DIR).string(), line, m[2], m[1] == "\""});
+      Include include{fs::relative(entry.path(), KP_SOURCE_DIR).string(), line, {}, false};
+      if (ParseInclude(text, include.target, include.quoted)) found.push_back(std::move(include));
     }
   }
   return found;
