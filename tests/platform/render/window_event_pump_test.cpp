@@ -95,6 +95,15 @@ TEST_F(EventPumpTest, TheDisplaySwitchesTheWindowAndSeesWhatF11Did) {
   EXPECT_FALSE(display.fullscreen());
 }
 
+TEST_F(EventPumpTest, TheWindowTakesANewSizeAndRefusesOneWithoutArea) {
+  ASSERT_TRUE(window->SetSize(1080, 1920));
+  EXPECT_EQ(window->size(), Vec2(1080, 1920));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(window->SetSize(0, 600));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot be 0x600"), std::string::npos);
+  EXPECT_EQ(window->size(), Vec2(1080, 1920));
+}
+
 TEST_F(EventPumpTest, WheelTurnsArriveInNotchesWhereThePointerIsInOutputPixels) {
   auto renderer = Renderer::Offscreen(2560, 1440);  // twice the window, as on a high-DPI screen
   pump = std::make_unique<EventPump>(input, window.get(), renderer.get());
