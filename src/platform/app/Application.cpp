@@ -7,6 +7,7 @@
 
 #include "platform/ads/HouseAdService.h"
 #include "platform/ads/ScriptedAdService.h"
+#include "platform/app/Display.h"
 #include "platform/app/EventPump.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/app/Window.h"
@@ -56,6 +57,8 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   render_ = &scene_->AddSystem(std::make_unique<RenderSystem>(
       *scene_, *renderer_, settings_.headless ? RenderSystem::Mode::Headless : RenderSystem::Mode::Windowed));
 
+  display_ = std::make_unique<Display>(window_.get());
+  scene_->SetService<Display>(display_.get());
   scene_->SetService<Input>(input_);
   scene_->SetService<RenderSystem>(render_);
   scene_->SetService<SpriteCache>(spriteCache_.get());
@@ -99,6 +102,10 @@ void Application::CreateHeadlessBackend() {
 void Application::SetAdService(std::unique_ptr<AdService> ads) {
   ads_ = std::move(ads);
   scene_->SetService<AdService>(ads_.get());
+}
+
+bool Application::ResizeOutput(int width, int height) {
+  return window_ ? window_->SetSize(width, height) : renderer_->ResizeOffscreen(width, height);
 }
 
 double Application::NextFrameSeconds() {

@@ -7,6 +7,7 @@ namespace engine {
 
 class AdService;
 class Device;
+class Display;
 class EventPump;
 class Input;
 class PreferenceStore;
@@ -41,8 +42,14 @@ class Application {
   PreferenceStore& preferences() { return *preferences_; }
   AdService& ads() { return *ads_; }
   SpriteCache& sprites() { return *spriteCache_; }
+  Display& display() { return *display_; }
   // Replaces the ad service (tests use a scripted one they can hold and release).
   void SetAdService(std::unique_ptr<AdService> ads);
+
+  // Headless: the offscreen output becomes width x height pixels. Windowed: the window becomes
+  // that size in window coordinates. Either way the canvases, cameras and backgrounds follow
+  // in the next frame. False, with a message on stderr, when the size cannot be had.
+  bool ResizeOutput(int width, int height);
 
   // Runs exactly one frame: a browser calls this; Run calls it in a loop. False once the
   // player closed the window.
@@ -59,6 +66,7 @@ class Application {
   AppSettings settings_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Display> display_;
   std::unique_ptr<Device> device_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<PreferenceStore> preferences_;

@@ -85,6 +85,11 @@ void EventPump::Dispatch(const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       input_.PushPointer({PointerEvent::Kind::Move, 0, WindowToOutput(float(e.motion.x), float(e.motion.y))});
       break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      input_.PushWheel({WindowToOutput(float(e.wheel.mouseX), float(e.wheel.mouseY)),
+                        {e.wheel.preciseX, e.wheel.preciseY}});
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {

@@ -14,7 +14,7 @@ class Renderer;
 class Window;
 
 // Turns SDL's events into Input's: keys (SDL key codes), text, mouse and touch as pointer
-// events in renderer output pixels, game controller buttons, and quit. Input is built from
+// events in renderer output pixels, the mouse wheel, game controller buttons, and quit. Input is built from
 // events only (the keyboard state array is not read: it stays empty under the dummy driver).
 // F11 and Alt+Enter toggle full screen on the window. Add it to the scene before Input, or call
 // Poll before each frame.

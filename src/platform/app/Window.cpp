@@ -30,6 +30,15 @@ Vec2 Window::size() const {
   return {float(w), float(h)};
 }
 
+bool Window::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    std::fprintf(stderr, "window: cannot be %dx%d\n", width, height);
+    return false;
+  }
+  SDL_SetWindowSize(window_, width, height);
+  return true;
+}
+
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::SetFullscreen(bool on) {

@@ -27,6 +27,9 @@ class Window {
   SDL_Window* sdl() const { return window_; }
   // Size in window coordinates (what mouse events use).
   Vec2 size() const;
+  // The windowed size in window coordinates; while full screen it applies on leaving it.
+  // False, with a message on stderr, for a side that is not positive.
+  bool SetSize(int width, int height);
 
   bool fullscreen() const;
   // Desktop full screen, so the mode is not changed.

@@ -47,6 +47,13 @@ struct Color {
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  constexpr bool empty() const { return w <= 0 || h <= 0; }
+  // The overlap of two rects; empty when they do not meet.
+  constexpr Rect Intersection(const Rect& o) const {
+    const float left = x > o.x ? x : o.x, top = y > o.y ? y : o.y;
+    const float right = x + w < o.x + o.w ? x + w : o.x + o.w, bottom = y + h < o.y + o.h ? y + h : o.y + o.h;
+    return {left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0};
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -9,6 +9,7 @@ void Input::PushKeyUp(KeyCode key) { queuedKeys_.push_back({key, false}); }
 void Input::PushText(const std::string& utf8) { queuedText_ += utf8; }
 void Input::PushPointer(PointerEvent event) { queuedPointers_.push_back(event); }
 void Input::PushPad(PadButton button, bool down) { queuedPads_.push_back({button, down}); }
+void Input::PushWheel(WheelEvent event) { queuedWheels_.push_back(event); }
 
 void Input::BeginFrame() {
   keysDown_.clear();
@@ -30,6 +31,8 @@ void Input::BeginFrame() {
   queuedPads_.clear();
   pointers_.swap(queuedPointers_);
   queuedPointers_.clear();
+  wheels_.swap(queuedWheels_);
+  queuedWheels_.clear();
   text_.swap(queuedText_);
   queuedText_.clear();
 }

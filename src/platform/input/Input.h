@@ -18,6 +18,14 @@ struct PointerEvent {
   Vec2 position;
 };
 
+// A turn of the mouse wheel (or a two-finger swipe on a touchpad) over a point in output pixels.
+// Amounts are in wheel notches, fractional on precise devices: x to the right, y away from the
+// player (up), with the system's natural-scrolling setting already applied.
+struct WheelEvent {
+  Vec2 position;
+  Vec2 amount;
+};
+
 // The gamepad buttons the interface understands (SDL game controller layout).
 enum class PadButton { A, B, Up, Down, Left, Right, Start };
 
@@ -30,6 +38,7 @@ class Input : public FrameSystem {
   void PushText(const std::string& utf8);
   void PushPointer(PointerEvent event);
   void PushPad(PadButton button, bool down);
+  void PushWheel(WheelEvent event);
 
   // True when the key went down this frame.
   bool GetKeyDown(KeyCode key) const;
@@ -37,6 +46,7 @@ class Input : public FrameSystem {
   bool GetKey(KeyCode key) const;
   bool GetPadDown(PadButton button) const;
   const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
+  const std::vector<WheelEvent>& wheelEvents() const { return wheels_; }
   const std::string& text() const { return text_; }
   // Keys that went down this frame, in order (text fields read Backspace, Return, arrows).
   const std::vector<KeyCode>& keysDown() const { return keysDown_; }
@@ -48,12 +58,14 @@ class Input : public FrameSystem {
   std::vector<KeyEvent> queuedKeys_;
   std::vector<PointerEvent> queuedPointers_;
   std::vector<std::pair<PadButton, bool>> queuedPads_;
+  std::vector<WheelEvent> queuedWheels_;
   std::string queuedText_;
 
   std::vector<KeyCode> keysDown_;
   std::vector<KeyCode> held_;
   std::vector<PadButton> padDown_;
   std::vector<PointerEvent> pointers_;
+  std::vector<WheelEvent> wheels_;
   std::string text_;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +20,26 @@ std::vector<uint64_t>& AliveSerials() {
   return *serials;
 }
 uint64_t g_nextSerial = 1;
+
+// Sides past this are refused before SDL tries to allocate them.
+constexpr int kLargestOffscreenSide = 8192;
+
+// A software renderer drawing into a new RGBA surface; nullptr (and a message) when it cannot be made.
+SDL_Renderer* MakeOffscreen(int width, int height, SDL_Surface*& surface) {
+  if (width <= 0 || height <= 0 || width > kLargestOffscreenSide || height > kLargestOffscreenSide) {
+    std::fprintf(stderr, "renderer: an offscreen surface of %dx%d is not possible (1 to %d pixels a side)\n", width,
+                 height, kLargestOffscreenSide);
+    return nullptr;
+  }
+  surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!r) {
+    std::fprintf(stderr, "renderer: cannot make an offscreen %dx%d surface: %s\n", width, height, SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  return r;
+}
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 SDL_FRect ToSdl(Rect r) { return {r.x, r.y, r.w, r.h}; }
@@ -56,14 +77,27 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, bool vsync) {
 }
 
 std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!r) {
-    std::fprintf(stderr, "renderer: cannot make an offscreen %dx%d surface: %s\n", width, height, SDL_GetError());
-    if (surface) SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  return std::unique_ptr<Renderer>(new Renderer(r, surface));
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* r = MakeOffscreen(width, height, surface);
+  return r ? std::unique_ptr<Renderer>(new Renderer(r, surface)) : nullptr;
+}
+
+bool Renderer::ResizeOffscreen(int width, int height) {
+  assert(surface_ && "only an offscreen renderer has a surface to resize");
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* r = MakeOffscreen(width, height, surface);
+  if (!r) return false;
+  // The old renderer takes its textures with it; a new serial makes every image upload again.
+  std::erase(AliveSerials(), serial_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  renderer_ = r;
+  surface_ = surface;
+  serial_ = g_nextSerial++;
+  AliveSerials().push_back(serial_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  clip_.reset();
+  return true;
 }
 
 int Renderer::outputWidth() const {

@@ -34,6 +34,10 @@ class Renderer {
   // message on stderr) when neither can be made.
   static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, bool vsync = true);
   static std::unique_ptr<Renderer> Offscreen(int width = 1280, int height = 720);
+  // Gives an offscreen renderer a new, cleared surface of this size (headless runs try the
+  // game at other window shapes). Textures re-upload on their next draw. False, with a message
+  // on stderr and the old surface kept, when a side is not positive or too large to make.
+  bool ResizeOffscreen(int width, int height);
 
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

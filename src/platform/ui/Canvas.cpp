@@ -1,11 +1,15 @@
 #include "platform/ui/Canvas.h"
 
+#include <optional>
+
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/render/ClipScope.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/ScreenQuad.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/WidgetFrame.h"
@@ -14,13 +18,18 @@ namespace engine::ui {
 
 namespace {
 
+// A canvas further down the tree draws and takes pointers as a layer of its own.
+bool IsOwnLayer(const Object& child) { return child.GetComponent<Canvas>() != nullptr; }
+
 // Children are drawn after (over) their parent, later siblings over earlier ones, so the
 // top-most hit is found by walking that order backwards.
 Object* RaycastTree(const Object& object, const WidgetFrame& frame, Vec2 canvasPoint) {
   if (!object.activeInHierarchy()) return nullptr;
+  if (RectMask::Clips(object) && !frame.CanvasBounds().Contains(canvasPoint)) return nullptr;
   const auto& children = object.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (Object* hit = RaycastTree(**it, frame.Child(**it), canvasPoint)) return hit;
+    if (!IsOwnLayer(**it))
+      if (Object* hit = RaycastTree(**it, frame.Child(**it), canvasPoint)) return hit;
   for (const auto& component : object.components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
     if (graphic && graphic->enabled() && graphic->raycastTarget && frame.ContainsCanvasPoint(canvasPoint))
@@ -37,8 +46,9 @@ Vec2 Canvas::outputSize() const {
 }
 
 Object* Canvas::Raycast(Vec2 screenPoint) const {
-  const Vec2 canvasPoint = fit().ScreenToCanvas(screenPoint);
-  return RaycastTree(object(), WidgetFrame::OfCanvas(const_cast<Canvas&>(*this)), canvasPoint);
+  const CanvasFit canvasFit = fit();
+  const Vec2 canvasPoint = canvasFit.ScreenToCanvas(screenPoint);
+  return RaycastTree(object(), WidgetFrame::OfCanvas(const_cast<Canvas&>(*this), canvasFit), canvasPoint);
 }
 
 void Canvas::OnEnable() {
@@ -53,13 +63,18 @@ void Canvas::OnDisable() {
 
 void Canvas::DrawScreen(Renderer& renderer) {
   if (!isActiveAndEnabled()) return;
-  const CanvasFit canvasFit = CanvasFit::For(settings_.designSize, renderer.outputSize());
-  DrawTree(renderer, object(), WidgetFrame::OfCanvas(*this), canvasFit);
+  const CanvasFit canvasFit = FitFor(renderer.outputSize());
+  DrawTree(renderer, object(), WidgetFrame::OfCanvas(*this, canvasFit), canvasFit);
   DrawFocusFrame(renderer, canvasFit);
 }
 
 void Canvas::DrawTree(Renderer& renderer, const Object& object, const WidgetFrame& frame, const CanvasFit& fit) {
   if (!object.activeInHierarchy()) return;
+  std::optional<ClipScope> clip;
+  if (RectMask::Clips(object)) {
+    clip.emplace(renderer, fit.ScreenRect(frame.CanvasBounds()));
+    if (clip->empty()) return;
+  }
   bool quadReady = false;
   ScreenQuad quad;
   for (const auto& component : object.components()) {
@@ -71,7 +86,8 @@ void Canvas::DrawTree(Renderer& renderer, const Object& object, const WidgetFram
     }
     graphic->Draw(renderer, quad);
   }
-  for (const Object* child : object.children()) DrawTree(renderer, *child, frame.Child(*child), fit);
+  for (const Object* child : object.children())
+    if (!IsOwnLayer(*child)) DrawTree(renderer, *child, frame.Child(*child), fit);
 }
 
 void Canvas::DrawFocusFrame(Renderer& renderer, const CanvasFit& fit) {

@@ -14,6 +14,7 @@ struct WidgetFrame;
 
 struct CanvasSettings {
   Vec2 designSize{1280, 720};  // design pixels the widget tree is laid out in
+  CanvasFit::Mode fitMode = CanvasFit::Mode::Letterbox;  // bars, or a rect that reaches the edges
   int order = 0;               // higher canvases draw later and take pointers first
   bool modal = false;          // while active, widgets of lower canvases get no input
   Color focusColor = Color::Hex(0xffd23f);  // the gamepad focus frame
@@ -21,9 +22,12 @@ struct CanvasSettings {
 };
 
 // The root of a widget tree, drawn in screen space over the world. Its design rect is fitted
-// to the renderer's output with one uniform scale, centred. While active it is a screen layer
-// of the scene's RenderSystem and takes input through the scene's UiInput. Its children draw in
-// hierarchy order (a parent before its children, siblings in order); inactive objects do not.
+// to the renderer's output with one uniform scale (see CanvasFit for the modes), computed afresh
+// from the output size whenever it is asked for, so a resized window is followed at once. While
+// active it is a screen layer of the scene's RenderSystem and takes input through the scene's
+// UiInput. Its children draw in hierarchy order (a parent before its children, siblings in
+// order); inactive objects do not. A canvas inside another's tree is a layer of its own: it
+// draws and takes pointers by its own order and modality, and the outer canvas skips it.
 //
 //   Object& root = scene.CreateObject("Menu");
 //   root.AddComponent<ui::Canvas>();
@@ -39,9 +43,14 @@ class Canvas : public Component, public ScreenLayer {
   void SetOrder(int order) { settings_.order = order; }
   void SetModal(bool modal) { settings_.modal = modal; }
 
+  void SetFitMode(CanvasFit::Mode mode) { settings_.fitMode = mode; }
+
   // The renderer's output size, or the design size when the scene draws nothing.
   Vec2 outputSize() const;
-  CanvasFit fit() const { return CanvasFit::For(settings_.designSize, outputSize()); }
+  CanvasFit fit() const { return FitFor(outputSize()); }
+  CanvasFit FitFor(Vec2 outputSize) const {
+    return CanvasFit::For(settings_.designSize, outputSize, settings_.fitMode);
+  }
 
   // The top-most raycast target under a screen point, or nullptr.
   Object* Raycast(Vec2 screenPoint) const;

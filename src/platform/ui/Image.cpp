@@ -22,6 +22,19 @@ const SpriteRef& WhitePixel() {
   }();
   return pixel;
 }
+
+// The sprite cut down to the middle part that has the destination's shape.
+Sprite Covering(const Sprite& sprite, const Rect& dest) {
+  Sprite cut = sprite;
+  const Rect& r = sprite.region;
+  if (dest.empty() || r.empty()) return cut;
+  const float wanted = dest.w / dest.h;
+  if (r.w / r.h > wanted)
+    cut.region = {r.x + (r.w - r.h * wanted) / 2, r.y, r.h * wanted, r.h};
+  else
+    cut.region = {r.x, r.y + (r.h - r.w / wanted) / 2, r.w, r.w / wanted};
+  return cut;
+}
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -49,6 +62,7 @@ void Image::Draw(Renderer& renderer, const ScreenQuad& quad) {
   options.angle = quad.angle;
   options.pivot = quad.pivot;
   options.tint = tint;
+  if (sprite_ && fill == Fill::Cover) return renderer.DrawSprite(Covering(*sprite_, quad.dest), quad.dest, options);
   renderer.DrawSprite(sprite_ ? *sprite_ : *WhitePixel(), quad.dest, options);
 }
 

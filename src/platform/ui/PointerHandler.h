@@ -28,6 +28,11 @@ class PointerHandler : public Component {
   virtual void OnDragBegin(const PointerInfo&) {}
   virtual void OnDrag(const PointerInfo&) {}
   virtual void OnDragEnd(const PointerInfo&) {}
+
+  // Handlers that scroll by the mouse wheel say so; a wheel turned over a widget goes to the
+  // nearest one at or above it. `amount` is in notches (see WheelEvent).
+  virtual bool wantsScroll() const { return false; }
+  virtual void OnScroll(const PointerInfo&, Vec2 /*amount*/) {}
 };
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollCell.h"
 
 namespace engine::ui {
@@ -22,6 +23,8 @@ float EaseOutCubic(float t) {
   return false;
 }
 }  // namespace
+
+void ScrollView::Awake() { RectMask::On(object()); }
 
 void ScrollView::SetCellTemplate(const Template* cellTemplate, Object* container) {
   Object& parent = container ? *container : object();

@@ -25,7 +25,8 @@ struct ScrollViewSettings {
 // item over a duration. Every position change fires onPositionChanged and lays the cells out:
 // one cell per item, made from the cell template under the view, placed at
 // (index - position) * itemSpacing along x and told its normalised position; cells outside the
-// visible range (normalised 0 to 1) are hidden. Runs on real time.
+// visible range (normalised 0 to 1) are hidden. It clips its cells to its own rect (a RectMask
+// on its object). Runs on real time.
 class ScrollView : public PointerHandler {
  public:
   UiEvent<int> onItemSelected;
@@ -56,6 +57,8 @@ class ScrollView : public PointerHandler {
   void OnDragEnd(const PointerInfo& info) override;
 
  protected:
+  // Adds the mask that clips the cells.
+  void Awake() override;
   void Update() override;
 
  private:

@@ -23,12 +23,12 @@ Canvas* CanvasAbove(const Object& object) {
 }
 
 // The nearest enabled handler on the object or its ancestors, up to its canvas; with
-// `dragging`, only one that takes drags.
-PointerHandler* HandlerAbove(Object* object, bool dragging = false) {
+// `wants`, only one that says yes to it (drags, wheels).
+PointerHandler* HandlerAbove(Object* object, bool (PointerHandler::*wants)() const = nullptr) {
   for (Object* o = object; o; o = o->parent()) {
     for (const auto& component : o->components())
       if (auto* handler = dynamic_cast<PointerHandler*>(component.get());
-          handler && handler->enabled() && (!dragging || handler->wantsDrag()))
+          handler && handler->enabled() && (!wants || (handler->*wants)()))
         return handler;
     if (o->GetComponent<Canvas>()) break;
   }
@@ -134,7 +134,7 @@ void UiInput::RoutePointer(const PointerEvent& event) {
           (event.position - state.downScreen).Length() > settings_.dragThreshold) {
         PointerHandler* pressed = state.pressed.get();
         Object* from = pressed ? &pressed->object() : Raycast(state.downScreen);
-        if (PointerHandler* drag = HandlerAbove(from, true)) {
+        if (PointerHandler* drag = HandlerAbove(from, &PointerHandler::wantsDrag)) {
           state.clickEligible = false;
           state.dragging = drag;
           drag->OnDragBegin(InfoFor(*drag, event, state.lastScreen));
@@ -157,6 +157,13 @@ void UiInput::RoutePointer(const PointerEvent& event) {
       break;
     }
   }
+}
+
+void UiInput::RouteWheel(const WheelEvent& event) {
+  PointerHandler* handler = HandlerAbove(Raycast(event.position), &PointerHandler::wantsScroll);
+  if (!handler) return;
+  const PointerEvent at{PointerEvent::Kind::Move, 0, event.position};
+  handler->OnScroll(InfoFor(*handler, at, event.position), event.amount);
 }
 
 std::vector<Button*> UiInput::ReachableButtons() const {
@@ -237,6 +244,7 @@ void UiInput::BeginFrame() {
   const Input* input = scene_.GetService<Input>();
   if (!input) return;
   for (const PointerEvent& event : input->pointerEvents()) RoutePointer(event);
+  for (const WheelEvent& event : input->wheelEvents()) RouteWheel(event);
   if (InputField* field = editing_.get())
     field->HandleTyping(input->text(), input->keysDown());
   else

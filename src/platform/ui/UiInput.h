@@ -26,6 +26,7 @@ struct UiInputSettings {
 
 // Routes the frame's input to the widgets of the active canvases. Pointers (mouse and touch
 // alike) go to the top-most hit widget: canvases by order, then the reverse of drawing order.
+// A mouse wheel goes to the nearest scrolling handler at or above the widget under it.
 // Press on down, release on up to the widget that got the down, click when the up lands on
 // that same widget. Keyboard hotkeys click their button; the gamepad's d-pad moves a focus
 // frame among the visible interactable buttons and A clicks the focused one. The text field
@@ -72,6 +73,7 @@ class UiInput : public FrameSystem {
   };
 
   void RoutePointer(const PointerEvent& event);
+  void RouteWheel(const WheelEvent& event);
   void RouteHotkeys(const Input& input);
   void RoutePad(const Input& input);
   void MoveFocus(Vec2 screenDirection);

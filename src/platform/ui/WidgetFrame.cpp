@@ -8,8 +8,8 @@
 
 namespace engine::ui {
 
-WidgetFrame WidgetFrame::OfCanvas(Canvas& canvas) {
-  const Vec2 size = canvas.settings().designSize;
+WidgetFrame WidgetFrame::OfCanvas(Canvas& canvas, const CanvasFit& fit) {
+  const Vec2 size = fit.size;
   WidgetFrame frame;
   frame.canvas = &canvas;
   frame.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
@@ -36,7 +36,7 @@ WidgetFrame WidgetFrame::Child(const Object& child) const {
 }
 
 std::optional<WidgetFrame> WidgetFrame::Of(const Object& object) {
-  if (Canvas* canvas = object.GetComponent<Canvas>()) return OfCanvas(*canvas);
+  if (Canvas* canvas = object.GetComponent<Canvas>()) return OfCanvas(*canvas, canvas->fit());
   if (!object.parent()) return std::nullopt;
   const auto parent = Of(*object.parent());
   if (!parent) return std::nullopt;

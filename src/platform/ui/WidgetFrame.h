@@ -11,6 +11,7 @@ class Object;
 namespace engine::ui {
 
 class Canvas;
+struct CanvasFit;
 
 // Where one widget is: its rect in its own space (origin at the pivot) and the map from that
 // space to its canvas's design pixels. Computed from the canvas down, one level at a time.
@@ -20,8 +21,8 @@ struct WidgetFrame {
   Vec2 pivot{0.5f, 0.5f};
   Affine2D toCanvas;
 
-  // The frame of a canvas's own object: the design rect centred on the origin.
-  static WidgetFrame OfCanvas(Canvas& canvas);
+  // The frame of a canvas's own object: the fitted canvas rect centred on the origin.
+  static WidgetFrame OfCanvas(Canvas& canvas, const CanvasFit& fit);
   // The frame of `child` under a parent with this frame.
   WidgetFrame Child(const Object& child) const;
   // Walks up to the nearest canvas; nullopt when there is none.

@@ -119,6 +119,29 @@ TEST_F(RendererTest, SavePngIntoAMissingFolderFailsWithAReason) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST_F(RendererTest, AResizedOffscreenOutputDrawsArtUploadedBeforeAndRefusesImpossibleSizes) {
+  const SpriteRef sprite = HalfRedHalfBlue();
+  renderer->SetClipRect({0, 0, 8, 8});
+  renderer->DrawSprite(*sprite, {0, 0, 64, 32});
+  ASSERT_TRUE(renderer->ResizeOffscreen(30, 90));
+  EXPECT_EQ(renderer->outputSize(), Vec2(30, 90));
+  EXPECT_FALSE(renderer->clipRect()) << "a new surface starts unclipped";
+  renderer->Clear(Color::Black());
+  renderer->DrawSprite(*sprite, {0, 0, 30, 90});
+  const PixelBuffer pixels = renderer->ReadPixels();
+  ASSERT_EQ(pixels.width, 30);
+  ASSERT_EQ(pixels.height, 90);
+  EXPECT_TRUE(Near(pixels.At(4, 80), 255, 0, 0, 4));
+  EXPECT_TRUE(Near(pixels.At(26, 80), 0, 0, 255, 4));
+
+  for (const Vec2 size : {Vec2(0, 90), Vec2(30, -1), Vec2(100000, 10)}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(renderer->ResizeOffscreen(int(size.x), int(size.y)));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not possible"), std::string::npos);
+    EXPECT_EQ(renderer->outputSize(), Vec2(30, 90));
+  }
+}
+
 TEST(RendererLifetime, ImageOutlivesTheRendererThatDrewIt) {
   const SpriteRef sprite = HalfRedHalfBlue();
   {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/app/Display.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/Window.h"
 #include "platform/input/Input.h"
@@ -82,6 +83,43 @@ TEST_F(EventPumpTest, F11AndAltEnterToggleFullScreenAndAreNotGameKeys) {
   Frame();
   EXPECT_TRUE(input.GetKeyDown(SDLK_RETURN)) << "plain Enter is a key";
   EXPECT_FALSE(window->fullscreen());
+}
+
+TEST_F(EventPumpTest, TheDisplaySwitchesTheWindowAndSeesWhatF11Did) {
+  pump = std::make_unique<EventPump>(input, window.get(), nullptr);
+  Display display(window.get());
+  display.SetFullscreen(true);
+  EXPECT_TRUE(window->fullscreen());
+  Key(SDL_KEYDOWN, SDLK_F11);
+  Frame();
+  EXPECT_FALSE(display.fullscreen());
+}
+
+TEST_F(EventPumpTest, TheWindowTakesANewSizeAndRefusesOneWithoutArea) {
+  ASSERT_TRUE(window->SetSize(1080, 1920));
+  EXPECT_EQ(window->size(), Vec2(1080, 1920));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(window->SetSize(0, 600));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot be 0x600"), std::string::npos);
+  EXPECT_EQ(window->size(), Vec2(1080, 1920));
+}
+
+TEST_F(EventPumpTest, WheelTurnsArriveInNotchesWhereThePointerIsInOutputPixels) {
+  auto renderer = Renderer::Offscreen(2560, 1440);  // twice the window, as on a high-DPI screen
+  pump = std::make_unique<EventPump>(input, window.get(), renderer.get());
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.mouseX = 100;
+  wheel.wheel.mouseY = 50;
+  wheel.wheel.preciseX = 0.5f;
+  wheel.wheel.preciseY = -2;
+  SDL_PushEvent(&wheel);
+  Frame();
+  ASSERT_EQ(input.wheelEvents().size(), 1u);
+  EXPECT_EQ(input.wheelEvents()[0].position, Vec2(200, 100));
+  EXPECT_EQ(input.wheelEvents()[0].amount, Vec2(0.5f, -2));
+  Frame();
+  EXPECT_TRUE(input.wheelEvents().empty()) << "a turn belongs to one frame";
 }
 
 TEST_F(EventPumpTest, MouseAndTouchArriveInOutputPixels) {

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
@@ -68,6 +69,44 @@ TEST(CanvasDrawing, TurnedAndScaledImagesDrawTurnedAboutTheirPivot) {
   EXPECT_EQ(px.At(640, 360 + 60), kGreen);
   EXPECT_EQ(px.At(640, 360 - 90), kBlack);
   EXPECT_EQ(px.At(640 + 60, 360), kBlack);
+}
+
+// 3:1 art in three upright stripes: red, green, blue.
+SpriteRef Stripes() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 10, 32, SDL_PIXELFORMAT_RGBA32);
+  const Uint32 colours[3] = {SDL_MapRGBA(s->format, 255, 0, 0, 255), SDL_MapRGBA(s->format, 0, 255, 0, 255),
+                             SDL_MapRGBA(s->format, 0, 0, 255, 255)};
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 30; ++x) static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = colours[x / 10];
+  return Sprite::FromSurface(s, "stripes");
+}
+
+TEST(ImageDrawing, CoverKeepsTheArtsAspectAndCropsWhatOverflowsStretchDoesNot) {
+  struct Case {
+    const char* name;
+    Vec2 size;
+    Image::Fill fill;
+    Pixel left, right;  // just inside the widget's left and right edges
+  } cases[] = {
+      {"square stretched", {300, 300}, Image::Fill::Stretch, kRed, kBlue},
+      {"square covered: the middle third", {300, 300}, Image::Fill::Cover, kGreen, kGreen},
+      {"tall covered", {100, 400}, Image::Fill::Cover, kGreen, kGreen},
+      {"wide covered: all of it across", {900, 100}, Image::Fill::Cover, kRed, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiTestScene ui;
+    Image& image = ui.Widget("backdrop", {0, 0}, c.size).AddComponent<Image>(Stripes());
+    image.fill = c.fill;
+    const PixelBuffer px = Draw(ui);
+    const int left = int(640 - c.size.x / 2), right = int(640 + c.size.x / 2) - 1;
+    const int top = int(360 - c.size.y / 2), bottom = int(360 + c.size.y / 2) - 1;
+    EXPECT_EQ(px.At(left + 2, 360), c.left);
+    EXPECT_EQ(px.At(right - 2, 360), c.right);
+    EXPECT_EQ(px.At(640, top + 1), kGreen) << "filled to the top edge";
+    EXPECT_EQ(px.At(640, bottom - 1), kGreen) << "and to the bottom";
+    EXPECT_EQ(px.At(left - 2, 360), kBlack) << "nothing outside the widget";
+  }
 }
 
 TEST(TextDrawing, DrawsGlyphsInsideItsRectAndReusesTheRendering) {
