@@ -194,6 +194,13 @@ void PlayerActions::Frames(int count) {
   }
 }
 
+PlayerActions::Result PlayerActions::Resize(int width, int height) {
+  if (!app_.ResizeOutput(width, height))
+    return Fail("cannot make the output " + std::to_string(width) + "x" + std::to_string(height));
+  Frames(1);
+  return {};
+}
+
 PlayerActions::Result PlayerActions::DecideNextRewardedVideo(bool watched) {
   if (!app_.ads().DecideNextRewardedVideo(watched)) return Fail("the ad service cannot be told how a video ends");
   return {};

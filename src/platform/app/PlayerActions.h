@@ -38,6 +38,8 @@ class PlayerActions {
   // Frames until the object is active; at most `seconds` worth of frames at 60 a second.
   Result WaitFor(std::string_view path, double seconds);
   void Frames(int count);
+  // The window, or the headless frame, becomes this size; the next frame is fitted to it.
+  Result Resize(int width, int height);
   Result DecideNextRewardedVideo(bool watched);
   // Draws the frame as it stands, without advancing time.
   Result Screenshot(const std::string& file);

@@ -24,7 +24,7 @@ PlayerActions::Result Perform(PlayerActions& player, const ScriptAction& a) {
     case K::WaitReal: player.WaitRealSeconds(a.seconds); return {};
     case K::WaitFor: return player.WaitFor(a.path, a.seconds);
     case K::Frames: player.Frames(a.count); return {};
-    case K::Resize: return {false, "resize needs an output that can change size"};
+    case K::Resize: return player.Resize(int(a.offset.x), int(a.offset.y));
     case K::Ads: return player.DecideNextRewardedVideo(a.watched);
     case K::Screenshot: return player.Screenshot(a.path);
     case K::ExpectActive: return player.ExpectActive(a.path);
