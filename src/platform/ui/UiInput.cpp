@@ -225,11 +225,11 @@ void UiInput::MoveFocus(Vec2 direction) {
 void UiInput::RoutePad(const Input& input) {
   if (Button* f = focused_.get(); f && (!f->isActiveAndEnabled() || !f->interactable() || !IsReachable(f->object())))
     SetFocus(nullptr);
-  if (input.GetPadDown(PadButton::Up)) MoveFocus({0, -1});
-  if (input.GetPadDown(PadButton::Down)) MoveFocus({0, 1});
-  if (input.GetPadDown(PadButton::Left)) MoveFocus({-1, 0});
-  if (input.GetPadDown(PadButton::Right)) MoveFocus({1, 0});
-  if (input.GetPadDown(PadButton::A))
+  if (input.GetPadDownAny(PadButton::Up)) MoveFocus({0, -1});
+  if (input.GetPadDownAny(PadButton::Down)) MoveFocus({0, 1});
+  if (input.GetPadDownAny(PadButton::Left)) MoveFocus({-1, 0});
+  if (input.GetPadDownAny(PadButton::Right)) MoveFocus({1, 0});
+  if (input.GetPadDownAny(PadButton::A))
     if (Button* f = focused_.get()) f->SimulateClick();
 }
 
