@@ -73,8 +73,8 @@ class UiTestScene {
     input->PushPad(button, false, pad);
   }
 
-  UiInput& ui() { return UiInput::Of(scene); }
-  Selectable* Focused() { return ui().focused(); }
+  UiInput& uiInput() { return UiInput::Of(scene); }
+  Selectable* Focused() { return uiInput().focused(); }
 
   std::unique_ptr<Renderer> renderer;  // outlives the scene, which draws with it
   Scene scene;

@@ -88,7 +88,7 @@ TEST(FocusDrawing, TheFocusedWidgetIsLiftedInsideARoundedRingThatFollowsIt) {
   EXPECT_EQ(px.At(537, 360), kBlack);
   EXPECT_EQ(px.At(640, 302), kBlack);
 
-  ASSERT_TRUE(ui.ui().SetFocus(&button));
+  ASSERT_TRUE(ui.uiInput().SetFocus(&button));
   px = Draw(ui);
   EXPECT_TRUE(isFace(px.At(537, 360))) << "lifted past its laid-out edge";
   EXPECT_TRUE(isFace(px.At(640, 309)));

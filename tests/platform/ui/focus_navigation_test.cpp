@@ -43,8 +43,8 @@ TEST_P(FocusMoves, GoToTheNeighbourThatWayAndStayAtTheEdge) {
   const MoveCase& c = GetParam();
   UiTestScene ui;
   FocusGrid grid(ui);
-  ASSERT_TRUE(ui.ui().SetFocus(grid.cells[c.fromRow][c.fromCol]));
-  ui.ui().Move(c.direction);
+  ASSERT_TRUE(ui.uiInput().SetFocus(grid.cells[c.fromRow][c.fromCol]));
+  ui.uiInput().Move(c.direction);
   EXPECT_EQ(ui.Focused(), grid.cells[c.toRow][c.toCol]);
 }
 
@@ -76,7 +76,7 @@ TEST(FocusKeys, ReturnSpaceAndPadASubmitTheFocusedButton) {
   UiTestScene ui;
   FocusGrid grid(ui);
   ButtonEvents events(*grid.cells[1][1]);
-  ui.ui().SetFocus(grid.cells[1][1]);
+  ui.uiInput().SetFocus(grid.cells[1][1]);
   ui.Key(SDLK_RETURN);
   ui.Key(SDLK_SPACE);
   ui.Pad(PadButton::A, 1);
@@ -90,7 +90,7 @@ TEST(FocusKeys, AHotkeyClicksItsButtonInsteadOfActingOnTheFocus) {
   Button& spaceButton = ui.AddButton("space", {300, 0});
   spaceButton.hotkey = SDLK_SPACE;
   ButtonEvents focusedEvents(focusedButton), spaceEvents(spaceButton);
-  ui.ui().SetFocus(&focusedButton);
+  ui.uiInput().SetFocus(&focusedButton);
   ui.Key(SDLK_SPACE);
   EXPECT_EQ(spaceEvents.click, 1);
   EXPECT_EQ(focusedEvents.click, 0);
@@ -100,10 +100,10 @@ TEST(FocusKeys, AHotkeyClicksItsButtonInsteadOfActingOnTheFocus) {
 TEST(FocusKeys, APointerPressTakesTheFocusRingAway) {
   UiTestScene ui;
   Button& button = ui.AddButton("button", {0, 0});
-  ui.ui().SetFocus(&button);
+  ui.uiInput().SetFocus(&button);
   ui.Tap({0, 300});
   EXPECT_EQ(ui.Focused(), nullptr);
-  EXPECT_EQ(ui.ui().lastInputSource(), InputSource::Pointer);
+  EXPECT_EQ(ui.uiInput().lastInputSource(), InputSource::Pointer);
 }
 
 TEST(FocusTab, WalksInReadingOrderAndWrapsBothWays) {
@@ -153,8 +153,8 @@ TEST_P(FocusSkips, WidgetsItCannotReach) {
   if (way == Way::Hidden) b.object().SetActive(false);
   if (way == Way::NotInteractable) b.SetInteractable(false);
 
-  EXPECT_FALSE(ui.ui().SetFocus(&b));
-  ui.ui().SetFocus(&a);
+  EXPECT_FALSE(ui.uiInput().SetFocus(&b));
+  ui.uiInput().SetFocus(&a);
   ui.Key(SDLK_RIGHT);
   EXPECT_EQ(ui.Focused(), &c);
   ui.Key(SDLK_RIGHT);
@@ -174,7 +174,7 @@ class FocusStick : public ::testing::Test {
  protected:
   FocusStick() {
     for (int i = 0; i < 5; ++i) row.push_back(&ui.AddButton("b" + std::to_string(i), {200.0f * (i - 2), 0}));
-    ui.ui().SetFocus(row[0]);
+    ui.uiInput().SetFocus(row[0]);
   }
   int FocusedIndex() {
     for (size_t i = 0; i < row.size(); ++i)
@@ -232,9 +232,9 @@ TEST(FocusSlider, LeftAndRightStepTheValueUpAndDownMoveOn) {
   bar.AddComponent<Image>();
   auto& slider = bar.AddComponent<Slider>();
   slider.SetRange(0, 10);
-  EXPECT_FALSE(ui.ui().SetFocus(&slider)) << "a display bar takes no focus";
+  EXPECT_FALSE(ui.uiInput().SetFocus(&slider)) << "a display bar takes no focus";
   slider.SetInteractable(true);
-  ASSERT_TRUE(ui.ui().SetFocus(&slider));
+  ASSERT_TRUE(ui.uiInput().SetFocus(&slider));
   ui.Key(SDLK_RIGHT);
   ui.Pad(PadButton::Right);
   ui.Frame();
@@ -257,7 +257,7 @@ class FocusTextField : public ::testing::Test {
     field->textComponent = &ui.scene.CreateObject("label", &o).AddComponent<Text>();
     below = &ui.AddButton("below", {0, -200});
     below->hotkey = 'q';
-    ui.ui().SetFocus(field);
+    ui.uiInput().SetFocus(field);
   }
   void Type(const std::string& text, KeyCode key) {
     ui.input->PushText(text);
@@ -320,9 +320,9 @@ TEST(FocusFollowers, EveryEnabledFollowerAboveTheFocusedWidgetHearsOfIt) {
   auto& onTheWidget = row.object().AddComponent<FollowerRecorder>();
   Button& outside = ui.AddButton("outside", {0, -300});
 
-  ASSERT_TRUE(ui.ui().SetFocus(&row));
-  ui.ui().SetFocus(&row);  // no change, no news
-  ui.ui().SetFocus(&outside);
+  ASSERT_TRUE(ui.uiInput().SetFocus(&row));
+  ui.uiInput().SetFocus(&row);  // no change, no news
+  ui.uiInput().SetFocus(&outside);
   const std::vector<Object*> once = {&row.object()};
   EXPECT_EQ(listFollower.heard, once);
   EXPECT_EQ(groupFollower.heard, once);

@@ -144,7 +144,7 @@ TEST_F(ScrollViewTest, KeysStepFromCellToCellAndTheViewScrollsToTheFocusedOne) {
   Button* button[5];
   for (int i = 0; i < 5; ++i) button[i] = Cell(i).object().GetComponent<Button>();
   EXPECT_FALSE(view->CanFocus()) << "its cells take the focus";
-  ASSERT_TRUE(ui.ui().SetFocus(button[0]));
+  ASSERT_TRUE(ui.uiInput().SetFocus(button[0]));
   ui.Key(SDLK_RIGHT);
   EXPECT_EQ(ui.Focused(), button[1]);
   Frames(30);
@@ -155,7 +155,7 @@ TEST_F(ScrollViewTest, KeysStepFromCellToCellAndTheViewScrollsToTheFocusedOne) {
   ui.Key(SDLK_LEFT);
   EXPECT_EQ(ui.Focused(), button[0]) << "at the first item left is used up";
   Frames(30);
-  ASSERT_TRUE(ui.ui().SetFocus(button[2]));
+  ASSERT_TRUE(ui.uiInput().SetFocus(button[2]));
   Frames(30);
   EXPECT_FLOAT_EQ(view->position(), 2);
   EXPECT_EQ(selected, (std::vector<int>{1, 0, 2}));
@@ -175,7 +175,7 @@ TEST_F(ScrollViewTest, WithoutFocusableCellsTheViewTakesTheFocusAndStepsItsSelec
   plain.SetCellTemplate(&plainCell);
   EXPECT_FALSE(plain.CanFocus()) << "no items yet";
   plain.SetTotalCount(3);
-  ASSERT_TRUE(ui.ui().SetFocus(&plain));
+  ASSERT_TRUE(ui.uiInput().SetFocus(&plain));
   for (int i = 0; i < 3; ++i) {
     ui.Pad(PadButton::Right);
     Frames(30);
