@@ -148,7 +148,7 @@ void BuildPanel(Scene& scene, DemoController& controller) {
   fill.AddComponent<ui::Image>().SetSprite(Art(scene, "ui/bar_fill.svg"));
   auto& slider = speed->AddComponent<ui::Slider>();
   slider.fillRect = Handle<ui::RectTransform>(fillRect);
-  slider.interactable = true;
+  slider.SetInteractable(true);
   slider.SetRange(-180, 180);
   slider.SetValue(45);
   slider.onValueChanged.AddListener([&controller](float v) { controller.SetWindmillSpeed(v); });

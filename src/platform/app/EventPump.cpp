@@ -31,6 +31,16 @@ bool TogglesFullscreen(const SDL_KeyboardEvent& key) {
          ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
 }
 
+std::optional<PadAxis> ToPadAxis(Uint8 axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return PadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return PadAxis::LeftY;
+    default: return std::nullopt;
+  }
+}
+
+KeyMods ToKeyMods(Uint16 mod) { return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0}; }
+
 int InstanceIdOf(SDL_GameController* pad) {
   return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
 }
@@ -47,7 +57,12 @@ EventPump::EventPump(Input& input, Window* window, Renderer* renderer)
 }
 
 EventPump::~EventPump() {
-  for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+  for (SDL_GameController* pad : pads_)
+    if (pad) SDL_GameControllerClose(pad);
+}
+
+int EventPump::padCount() const {
+  return static_cast<int>(std::count_if(pads_.begin(), pads_.end(), [](SDL_GameController* p) { return p; }));
 }
 
 void EventPump::Poll() {
@@ -66,7 +81,7 @@ void EventPump::Dispatch(const SDL_Event& e) {
         if (window_) window_->ToggleFullscreen();
         break;
       }
-      input_.PushKeyDown(e.key.keysym.sym);
+      input_.PushKeyDown(e.key.keysym.sym, ToKeyMods(e.key.keysym.mod));
       break;
     case SDL_KEYUP:
       if (!TogglesFullscreen(e.key)) input_.PushKeyUp(e.key.keysym.sym);
@@ -106,9 +121,18 @@ void EventPump::Dispatch(const SDL_Event& e) {
       ClosePad(e.cdevice.which);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      if (auto button = ToPadButton(e.cbutton.button)) input_.PushPad(*button, e.type == SDL_CONTROLLERBUTTONDOWN);
+    case SDL_CONTROLLERBUTTONUP: {
+      const int slot = SlotOf(e.cbutton.which);
+      if (auto button = ToPadButton(e.cbutton.button); button && slot >= 0)
+        input_.PushPad(*button, e.type == SDL_CONTROLLERBUTTONDOWN, slot);
       break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      const int slot = SlotOf(e.caxis.which);
+      if (auto axis = ToPadAxis(e.caxis.axis); axis && slot >= 0)
+        input_.PushPadAxis(*axis, float(e.caxis.value) / SDL_JOYSTICK_AXIS_MAX, slot);
+      break;
+    }
     default:
       break;
   }
@@ -116,29 +140,37 @@ void EventPump::Dispatch(const SDL_Event& e) {
 
 void EventPump::OpenPad(int deviceIndex) {
   if (!SDL_IsGameController(deviceIndex)) return;
-  const int instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-  for (SDL_GameController* pad : pads_)
-    if (InstanceIdOf(pad) == instance) return;
+  if (SlotOf(SDL_JoystickGetDeviceInstanceID(deviceIndex)) >= 0) return;
   SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
   if (!pad) {
     std::fprintf(stderr, "input: cannot open game controller %d: %s\n", deviceIndex, SDL_GetError());
     return;
   }
-  pads_.push_back(pad);
+  auto freeSlot = std::find(pads_.begin(), pads_.end(), nullptr);
+  if (freeSlot == pads_.end()) freeSlot = pads_.insert(pads_.end(), nullptr);
+  *freeSlot = pad;
+  input_.PushPadConnected(int(freeSlot - pads_.begin()), true);
 }
 
 void EventPump::ClosePad(int instanceId) {
-  auto it = std::find_if(pads_.begin(), pads_.end(), [&](SDL_GameController* p) { return InstanceIdOf(p) == instanceId; });
-  if (it == pads_.end()) return;
-  SDL_GameControllerClose(*it);
-  pads_.erase(it);
+  const int slot = SlotOf(instanceId);
+  if (slot < 0) return;
+  SDL_GameControllerClose(pads_[slot]);
+  pads_[slot] = nullptr;
+  input_.PushPadConnected(slot, false);
+}
+
+int EventPump::SlotOf(int instanceId) const {
+  for (size_t slot = 0; slot < pads_.size(); ++slot)
+    if (pads_[slot] && InstanceIdOf(pads_[slot]) == instanceId) return int(slot);
+  return -1;
 }
 
 bool EventPump::Rumble(int milliseconds, float strength) {
   const Uint16 level = Uint16(std::clamp(strength, 0.0f, 1.0f) * 0xffff);
   bool any = false;
   for (SDL_GameController* pad : pads_)
-    if (SDL_GameControllerRumble(pad, level, level, Uint32(std::max(0, milliseconds))) == 0) any = true;
+    if (pad && SDL_GameControllerRumble(pad, level, level, Uint32(std::max(0, milliseconds))) == 0) any = true;
   return any;
 }
 

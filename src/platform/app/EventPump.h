@@ -13,11 +13,15 @@ class Input;
 class Renderer;
 class Window;
 
-// Turns SDL's events into Input's: keys (SDL key codes), text, mouse and touch as pointer
-// events in renderer output pixels, the mouse wheel, game controller buttons, and quit. Input is built from
-// events only (the keyboard state array is not read: it stays empty under the dummy driver).
-// F11 and Alt+Enter toggle full screen on the window. Add it to the scene before Input, or call
-// Poll before each frame.
+// Turns SDL's events into Input's: keys (SDL key codes, with Shift, Ctrl and Alt), text, mouse
+// and touch as pointer events in renderer output pixels, the mouse wheel, game controller
+// buttons and left stick, and quit. Input is built from events only (the keyboard state array is not read: it stays
+// empty under the dummy driver). F11 and Alt+Enter toggle full screen on the window. Add it to
+// the scene before Input, or call Poll before each frame.
+//
+// Each open pad holds a slot, 0, 1, ... in the order the pads came; its events reach Input under
+// that slot. An unplugged pad frees its slot for the next pad plugged in, and a pad plugged in
+// during play is opened at once.
 class EventPump : public FrameSystem {
  public:
   // window and renderer may be null (headless); pointer positions then stay in window units.
@@ -30,7 +34,7 @@ class EventPump : public FrameSystem {
   void BeginFrame() override { Poll(); }
 
   bool quitRequested() const { return quitRequested_; }
-  int padCount() const { return static_cast<int>(pads_.size()); }
+  int padCount() const;
   // Vibrates every open pad for ms milliseconds at strength 0..1; false when no pad can rumble.
   bool Rumble(int milliseconds, float strength = 1);
 
@@ -38,13 +42,15 @@ class EventPump : public FrameSystem {
   void Dispatch(const SDL_Event& event);
   void OpenPad(int deviceIndex);
   void ClosePad(int instanceId);
+  // The slot of the open pad with this joystick instance id, or -1.
+  int SlotOf(int instanceId) const;
   Vec2 WindowToOutput(float x, float y) const;
   Vec2 TouchToOutput(float x, float y) const;
 
   Input& input_;
   Window* window_;
   Renderer* renderer_;
-  std::vector<SDL_GameController*> pads_;
+  std::vector<SDL_GameController*> pads_;  // by slot; null for a free slot
   bool quitRequested_ = false;
 };
 

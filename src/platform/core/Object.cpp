@@ -89,6 +89,12 @@ std::string Object::Path() const {
   return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
+bool Object::IsAtOrBelow(const Object& ancestor) const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (o == &ancestor) return true;
+  return false;
+}
+
 void Object::DontDestroyOnLoad() {
   Object* root = this;
   while (root->parent_) root = root->parent_;

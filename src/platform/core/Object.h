@@ -55,6 +55,8 @@ class Object {
   Object* Find(std::string_view path) const;
   // Names from the top-level object down to this one, separated by '/'.
   std::string Path() const;
+  // Whether this is `ancestor` or lies somewhere below it.
+  bool IsAtOrBelow(const Object& ancestor) const;
 
   // Marks this object's top-level ancestor to survive scene loads.
   void DontDestroyOnLoad();

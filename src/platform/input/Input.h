@@ -10,6 +10,14 @@ namespace engine {
 // Keys use SDL's key codes: letters are their lower-case ASCII codes ('a' is 97, 'l' is 108).
 using KeyCode = int;
 
+// The modifier keys held with a key press, left and right alike.
+struct KeyMods {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  constexpr bool operator==(const KeyMods&) const = default;
+};
+
 // A mouse button or finger going down, moving or lifting, in output pixels (top-left origin).
 struct PointerEvent {
   enum class Kind { Down, Move, Up };
@@ -28,23 +36,45 @@ struct WheelEvent {
 
 // The gamepad buttons the interface understands (SDL game controller layout).
 enum class PadButton { A, B, Up, Down, Left, Right, Start };
+// The left stick, -1 to 1 on each axis: x to the right, y downward (as on screen).
+enum class PadAxis { LeftX, LeftY };
 
 // Collects the events of a frame. Backends, scripts and tests push; the frame's BeginFrame
 // makes them this frame's state; game and widgets read.
+//
+// Pads are told apart by slot: 0, 1, ... in the order they were plugged in; a slot freed by an
+// unplugged pad goes to the next pad plugged in. Button and stick events count for their slot
+// whether or not a device is connected there, so scripts and tests can push them directly.
 class Input : public FrameSystem {
  public:
-  void PushKeyDown(KeyCode key);
+  void PushKeyDown(KeyCode key, KeyMods mods = {});
   void PushKeyUp(KeyCode key);
   void PushText(const std::string& utf8);
   void PushPointer(PointerEvent event);
-  void PushPad(PadButton button, bool down);
+  void PushPad(PadButton button, bool down, int pad = 0);
+  void PushPadAxis(PadAxis axis, float value, int pad = 0);
+  // A device took or left the slot; leaving releases its buttons and centres its stick.
+  void PushPadConnected(int pad, bool connected);
   void PushWheel(WheelEvent event);
 
-  // True when the key went down this frame.
+  // True when the key went down this frame (with any modifiers).
   bool GetKeyDown(KeyCode key) const;
+  // True when the key went down this frame with exactly these modifiers.
+  bool GetKeyDown(KeyCode key, KeyMods mods) const;
   // True while the key is held.
   bool GetKey(KeyCode key) const;
-  bool GetPadDown(PadButton button) const;
+  // True when the button went down this frame on that pad, or on any pad.
+  bool GetPadDown(PadButton button, int pad) const;
+  bool GetPadDownAny(PadButton button) const;
+  // True while the button is held on that pad.
+  bool GetPad(PadButton button, int pad) const;
+  float GetPadAxis(PadAxis axis, int pad) const;
+  Vec2 padStick(int pad) const { return {GetPadAxis(PadAxis::LeftX, pad), GetPadAxis(PadAxis::LeftY, pad)}; }
+  // Pads connected now, and the slots seen so far (pads 0 to padSlotCount() - 1 may hold state).
+  int padCount() const;
+  int padSlotCount() const { return static_cast<int>(pads_.size()); }
+  bool IsPadConnected(int pad) const;
+
   const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
   const std::vector<WheelEvent>& wheelEvents() const { return wheels_; }
   const std::string& text() const { return text_; }
@@ -54,16 +84,36 @@ class Input : public FrameSystem {
   void BeginFrame() override;
 
  private:
-  struct KeyEvent { KeyCode key; bool down; };
+  struct KeyEvent { KeyCode key; bool down; KeyMods mods; };
+  struct KeyPress { KeyCode key; KeyMods mods; };
+  struct PadEvent {
+    enum class Kind { Button, Axis, Connection } kind;
+    int pad;
+    PadButton button = PadButton::A;
+    PadAxis axis = PadAxis::LeftX;
+    float value = 0;  // axis position, or 1 for down / connected
+  };
+  struct PadState {
+    bool connected = false;
+    std::vector<PadButton> down;  // this frame
+    std::vector<PadButton> held;
+    float axes[2] = {0, 0};
+  };
+
+  void ApplyKey(const KeyEvent& e);
+  void ApplyPad(const PadEvent& e);
+  const PadState* Pad(int pad) const;
+
   std::vector<KeyEvent> queuedKeys_;
   std::vector<PointerEvent> queuedPointers_;
-  std::vector<std::pair<PadButton, bool>> queuedPads_;
+  std::vector<PadEvent> queuedPads_;
   std::vector<WheelEvent> queuedWheels_;
   std::string queuedText_;
 
   std::vector<KeyCode> keysDown_;
+  std::vector<KeyPress> presses_;  // keysDown_ with their modifiers
   std::vector<KeyCode> held_;
-  std::vector<PadButton> padDown_;
+  std::vector<PadState> pads_;  // by slot
   std::vector<PointerEvent> pointers_;
   std::vector<WheelEvent> wheels_;
   std::string text_;

@@ -7,9 +7,8 @@
 
 namespace engine::ui {
 
-void Button::SetInteractable(bool interactable) {
-  interactable_ = interactable;
-  if (!interactable) pressed_ = false;
+void Button::OnInteractableChanged() {
+  if (!interactable()) pressed_ = false;
   RefreshLook();
 }
 
@@ -20,7 +19,7 @@ void Button::SetFace(SpriteRef sprite) {
 }
 
 bool Button::canClick() const {
-  if (!isActiveAndEnabled() || !interactable_) return false;
+  if (!isActiveAndEnabled() || !interactable()) return false;
   const UiInput* input = scene().GetService<UiInput>();
   return !input || input->IsReachable(object());
 }
@@ -35,7 +34,7 @@ bool Button::SimulateClick() {
 }
 
 void Button::OnPointerDown(const PointerInfo&) {
-  if (!isActiveAndEnabled() || !interactable_) return;
+  if (!isActiveAndEnabled() || !interactable()) return;
   pressed_ = true;
   RefreshLook();
   onPress.Invoke();
@@ -46,7 +45,7 @@ void Button::OnPointerUp(const PointerInfo&, bool click) {
   pressed_ = false;
   RefreshLook();
   onRelease.Invoke();
-  if (click && isActiveAndEnabled() && interactable_) onClick.Invoke();
+  if (click && isActiveAndEnabled() && interactable()) onClick.Invoke();
 }
 
 void Button::OnDisable() {
@@ -56,13 +55,12 @@ void Button::OnDisable() {
 void Button::RefreshLook() {
   Image* face = image();
   if (!face) return;
-  const UiInput* input = scene().GetService<UiInput>();
   Color tint = look.normal;
-  if (!interactable_)
+  if (!interactable())
     tint = look.disabled;
   else if (pressed_)
     tint = look.pressed;
-  else if (input && input->focusedButton() == this)
+  else if (isFocused())
     tint = look.focused;
   face->SetStateTint(tint);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/PointerHandler.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine::ui {
@@ -19,8 +19,9 @@ struct ButtonLook {
 // A pressable widget. Its face is the Image on the same object. onPress fires when a pointer
 // goes down on it, onRelease when that pointer lifts (wherever), onClick when it lifts over
 // this button again, without a drag in between. Non-interactable buttons still take the
-// pointer (nothing behind them gets it) but fire nothing.
-class Button : public PointerHandler {
+// pointer (nothing behind them gets it) but fire nothing. Submitting the focused button (Return,
+// Space, pad A) clicks it.
+class Button : public Selectable {
  public:
   UiEvent<> onClick;
   UiEvent<> onPress;
@@ -28,8 +29,6 @@ class Button : public PointerHandler {
   KeyCode hotkey = 0;  // 0: none; otherwise a key that clicks the button while it is reachable
   ButtonLook look;
 
-  bool interactable() const { return interactable_; }
-  void SetInteractable(bool interactable);
   bool pressed() const { return pressed_; }
 
   // The face image, or nullptr.
@@ -45,15 +44,19 @@ class Button : public PointerHandler {
 
   void OnPointerDown(const PointerInfo& info) override;
   void OnPointerUp(const PointerInfo& info, bool click) override;
+  void OnSubmit() override { SimulateClick(); }
 
  protected:
   void OnEnable() override { RefreshLook(); }
   void OnDisable() override;
+  void OnFocus() override { RefreshLook(); }
+  void OnBlur() override { RefreshLook(); }
+  // A button made non-interactable lets go of its press.
+  void OnInteractableChanged() override;
 
  private:
   bool canClick() const;
 
-  bool interactable_ = true;
   bool pressed_ = false;
 };
 

@@ -7,10 +7,11 @@
 #include "platform/render/ClipScope.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/RoundedRing.h"
 #include "platform/ui/ScreenQuad.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/WidgetFrame.h"
 
@@ -64,12 +65,15 @@ void Canvas::OnDisable() {
 void Canvas::DrawScreen(Renderer& renderer) {
   if (!isActiveAndEnabled()) return;
   const CanvasFit canvasFit = FitFor(renderer.outputSize());
+  const Selectable* focused = FocusedHere();
+  lifted_ = focused ? &focused->object() : nullptr;
   DrawTree(renderer, object(), WidgetFrame::OfCanvas(*this, canvasFit), canvasFit);
   DrawFocusFrame(renderer, canvasFit);
 }
 
-void Canvas::DrawTree(Renderer& renderer, const Object& object, const WidgetFrame& frame, const CanvasFit& fit) {
+void Canvas::DrawTree(Renderer& renderer, const Object& object, const WidgetFrame& laidOut, const CanvasFit& fit) {
   if (!object.activeInHierarchy()) return;
+  const WidgetFrame frame = &object == lifted_ ? laidOut.ScaledAboutCenter(settings_.focusLift) : laidOut;
   std::optional<ClipScope> clip;
   if (RectMask::Clips(object)) {
     clip.emplace(renderer, fit.ScreenRect(frame.CanvasBounds()));
@@ -90,21 +94,22 @@ void Canvas::DrawTree(Renderer& renderer, const Object& object, const WidgetFram
     if (!IsOwnLayer(*child)) DrawTree(renderer, *child, frame.Child(*child), fit);
 }
 
-void Canvas::DrawFocusFrame(Renderer& renderer, const CanvasFit& fit) {
+const Selectable* Canvas::FocusedHere() const {
   const auto* input = scene().GetService<UiInput>();
-  Button* focused = input ? input->focusedButton() : nullptr;
-  if (!focused || !focused->object().activeInHierarchy()) return;
+  const Selectable* focused = input ? input->focused() : nullptr;
+  if (!focused || !focused->object().activeInHierarchy()) return nullptr;
   const auto frame = WidgetFrame::Of(focused->object());
-  if (!frame || frame->canvas != this) return;
-  const Rect bounds = frame->CanvasBounds();
+  return frame && frame->canvas == this ? focused : nullptr;
+}
+
+void Canvas::DrawFocusFrame(Renderer& renderer, const CanvasFit& fit) {
+  if (!lifted_) return;
+  const Rect bounds = WidgetFrame::Of(*lifted_)->ScaledAboutCenter(settings_.focusLift).CanvasBounds();
+  const float out = (settings_.focusFrameGap + settings_.focusFrameWidth) * fit.scale;
   const Vec2 topLeft = fit.CanvasToScreen({bounds.x, bounds.y + bounds.h});
-  const float w = bounds.w * fit.scale, h = bounds.h * fit.scale;
-  const float t = settings_.focusFrameWidth * fit.scale;
-  const Color c = settings_.focusColor;
-  renderer.FillRect({topLeft.x - t, topLeft.y - t, w + 2 * t, t}, c);
-  renderer.FillRect({topLeft.x - t, topLeft.y + h, w + 2 * t, t}, c);
-  renderer.FillRect({topLeft.x - t, topLeft.y, t, h}, c);
-  renderer.FillRect({topLeft.x + w, topLeft.y, t, h}, c);
+  const Rect ring{topLeft.x - out, topLeft.y - out, bounds.w * fit.scale + 2 * out, bounds.h * fit.scale + 2 * out};
+  DrawRoundedRing(renderer, ring, settings_.focusFrameWidth * fit.scale, settings_.focusCornerRadius * fit.scale,
+                  settings_.focusColor);
 }
 
 }  // namespace engine::ui

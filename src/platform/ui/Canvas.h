@@ -10,6 +10,7 @@ class Object;
 
 namespace engine::ui {
 
+class Selectable;
 struct WidgetFrame;
 
 struct CanvasSettings {
@@ -17,8 +18,12 @@ struct CanvasSettings {
   CanvasFit::Mode fitMode = CanvasFit::Mode::Letterbox;  // bars, or a rect that reaches the edges
   int order = 0;               // higher canvases draw later and take pointers first
   bool modal = false;          // while active, widgets of lower canvases get no input
-  Color focusColor = Color::Hex(0xffd23f);  // the gamepad focus frame
-  float focusFrameWidth = 4;                // design pixels
+  // The ring around the widget that keys and pads focus; lengths in design pixels.
+  Color focusColor = Color::Hex(0xffd23f);
+  float focusFrameWidth = 4;
+  float focusFrameGap = 3;       // between the widget and the ring
+  float focusCornerRadius = 18;  // of the ring's outer edge
+  float focusLift = 1.05f;       // the focused widget is drawn this much larger
 };
 
 // The root of a widget tree, drawn in screen space over the world. Its design rect is fitted
@@ -64,9 +69,13 @@ class Canvas : public Component, public ScreenLayer {
 
  private:
   void DrawTree(Renderer& renderer, const Object& object, const WidgetFrame& frame, const CanvasFit& fit);
+  // The focused widget when it is drawn on this canvas, or nullptr.
+  const Selectable* FocusedHere() const;
+  // The ring around the focused widget, lifted like the widget itself; drawn over the tree.
   void DrawFocusFrame(Renderer& renderer, const CanvasFit& fit);
 
   CanvasSettings settings_;
+  const Object* lifted_ = nullptr;  // the focused widget's object while the tree draws
 };
 
 }  // namespace engine::ui

@@ -36,16 +36,16 @@ void InputField::SetText(const std::string& text) {
 }
 
 void InputField::ActivateInputField() {
-  if (focused_ || !isActiveAndEnabled() || !interactable_) return;
-  focused_ = true;
+  if (editing_ || !isActiveAndEnabled() || !interactable()) return;
+  editing_ = true;
   caretPhaseStart_ = scene().clock().realtime();
   UiInput::Of(scene()).BeginEditing(*this);
   RefreshDisplay();
 }
 
 bool InputField::StopEditing() {
-  if (!focused_) return false;
-  focused_ = false;
+  if (!editing_) return false;
+  editing_ = false;
   if (auto* input = scene().GetService<UiInput>()) input->OnEditingEnded(*this);
   RefreshDisplay();
   return true;
@@ -56,7 +56,7 @@ void InputField::EndEdit() {
 }
 
 bool InputField::SimulateType(const std::string& text) {
-  if (!isActiveAndEnabled() || !interactable_) return false;
+  if (!isActiveAndEnabled() || !interactable()) return false;
   if (const auto* input = scene().GetService<UiInput>(); input && !input->IsReachable(object())) return false;
   ActivateInputField();
   SetText(text);
@@ -65,13 +65,13 @@ bool InputField::SimulateType(const std::string& text) {
 }
 
 void InputField::HandleTyping(const std::string& typed, const std::vector<KeyCode>& keysDown) {
-  if (!focused_) return;
+  if (!editing_) return;
   const std::string before = text_;
   Append(typed);
   bool confirm = false;
   for (KeyCode key : keysDown) {
     if (key == SDLK_BACKSPACE) utf8::PopBack(text_);
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) confirm = true;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) confirm = true;
   }
   if (text_ != before) {
     caretPhaseStart_ = scene().clock().realtime();
@@ -86,7 +86,7 @@ void InputField::OnPointerUp(const PointerInfo&, bool click) {
 }
 
 void InputField::Update() {
-  if (!focused_) return;
+  if (!editing_) return;
   RefreshDisplay();
 }
 
@@ -94,13 +94,13 @@ void InputField::RefreshDisplay() {
   if (Text* label = textComponent.get()) {
     label->SetText(text_);
     bool caretOn = false;
-    if (focused_) {
+    if (editing_) {
       const double phase = (scene().clock().realtime() - caretPhaseStart_) / std::max(0.05f, caretBlinkSeconds);
       caretOn = static_cast<long long>(std::floor(phase)) % 2 == 0;
     }
     label->SetCaretVisible(caretOn);
   }
-  if (Object* hint = placeholder.get()) hint->SetActive(text_.empty() && !focused_);
+  if (Object* hint = placeholder.get()) hint->SetActive(text_.empty() && !editing_);
 }
 
 }  // namespace engine::ui

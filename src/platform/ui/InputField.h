@@ -4,7 +4,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/input/Input.h"
-#include "platform/ui/PointerHandler.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine::ui {
@@ -13,10 +13,11 @@ class Text;
 
 enum class ContentType { Standard, IntegerNumber };
 
-// A one-line text entry. A click on it starts editing: the typed text (UTF-8) is appended,
-// Backspace removes the last character (a whole code point), Return ends editing, and so does
-// a press anywhere else. onEndEdit gets the text when editing ends.
-class InputField : public PointerHandler {
+// A one-line text entry. A click on it, or submitting it while it has the focus, starts
+// editing: the typed text (UTF-8) is appended, Backspace removes the last character (a whole
+// code point), Return or Escape ends editing, and so does a press anywhere else. onEndEdit gets
+// the text when editing ends.
+class InputField : public Selectable {
  public:
   UiEvent<const std::string&> onEndEdit;
   UiEvent<const std::string&> onValueChanged;
@@ -32,10 +33,9 @@ class InputField : public PointerHandler {
   const std::string& text() const { return text_; }
   // Sets the text as given, filtered by the content type and the limit.
   void SetText(const std::string& text);
-  bool interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
 
-  bool isFocused() const { return focused_; }
+  // Whether the field is being typed into.
+  bool isEditing() const { return editing_; }
   void ActivateInputField();
   // Ends editing and fires onEndEdit; nothing when not editing.
   void EndEdit();
@@ -48,6 +48,7 @@ class InputField : public PointerHandler {
   void HandleTyping(const std::string& typed, const std::vector<KeyCode>& keysDown);
 
   void OnPointerUp(const PointerInfo& info, bool click) override;
+  void OnSubmit() override { ActivateInputField(); }
 
  protected:
   void Start() override { RefreshDisplay(); }
@@ -63,8 +64,7 @@ class InputField : public PointerHandler {
   void RefreshDisplay();
 
   std::string text_;
-  bool interactable_ = true;
-  bool focused_ = false;
+  bool editing_ = false;
   double caretPhaseStart_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollCell.h"
+#include "platform/ui/UiInput.h"
 
 namespace engine::ui {
 
@@ -16,12 +17,6 @@ float EaseOutCubic(float t) {
   const float u = 1 - t;
   return 1 - u * u * u;
 }
-
-[[maybe_unused]] bool IsAtOrBelow(const Object& object, const Object& ancestor) {
-  for (const Object* o = &object; o; o = o->parent())
-    if (o == &ancestor) return true;
-  return false;
-}
 }  // namespace
 
 void ScrollView::Awake() { RectMask::On(object()); }
@@ -29,7 +24,7 @@ void ScrollView::Awake() { RectMask::On(object()); }
 void ScrollView::SetCellTemplate(const Template* cellTemplate, Object* container) {
   Object& parent = container ? *container : object();
   // Drags that start on a cell must reach this view through the cell's ancestors.
-  assert(IsAtOrBelow(parent, object()));
+  assert(parent.IsAtOrBelow(object()));
   for (const Handle<ScrollCell>& cell : cells_)
     if (cell) scene().Destroy(cell->object());
   cells_.clear();
@@ -126,6 +121,45 @@ void ScrollView::EaseTo(int index, float duration) {
 void ScrollView::Snap() {
   const int nearest = Clamp(static_cast<int>(std::lround(position_)));
   EaseTo(nearest, std::fabs(nearest - position_) < 1e-4f ? 0 : settings.snapDuration);
+}
+
+int ScrollView::targetIndex() const {
+  return motion_ == Motion::Easing ? easeTarget_ : Clamp(static_cast<int>(std::lround(position_)));
+}
+
+int ScrollView::ItemOf(const Object& object) const {
+  for (const Object* o = &object; o && o != &this->object(); o = o->parent())
+    if (const ScrollCell* cell = o->GetComponent<ScrollCell>(); cell && cell->view() == this) return cell->dataIndex();
+  return -1;
+}
+
+bool ScrollView::CanFocus() const {
+  if (!Selectable::CanFocus() || totalCount_ <= 0) return false;
+  for (const Handle<ScrollCell>& cell : cells_)
+    if (cell && cell->object().GetComponentInChildren<Selectable>(true)) return false;
+  return true;
+}
+
+bool ScrollView::OnMove(MoveDirection direction) {
+  if ((direction != MoveDirection::Left && direction != MoveDirection::Right) || totalCount_ <= 0) return false;
+  UiInput& input = UiInput::Of(scene());
+  const Selectable* focused = input.focused();
+  const int fromCell = focused ? ItemOf(focused->object()) : -1;
+  const int from = fromCell >= 0 ? fromCell : targetIndex();
+  const int target = Clamp(from + (direction == MoveDirection::Right ? 1 : -1));
+  if (target == from) return true;
+  ScrollTo(target, settings.snapDuration);
+  if (fromCell >= 0 && target < static_cast<int>(cells_.size()))
+    if (ScrollCell* cell = cells_[target].get())
+      input.SetFocus(cell->object().GetComponentInChildren<Selectable>());
+  return true;
+}
+
+void ScrollView::OnDescendantFocused(Object& focused) {
+  const int item = ItemOf(focused);
+  if (item < 0) return;
+  const bool there = motion_ == Motion::Easing ? easeTarget_ == item : motion_ == Motion::Resting && position_ == item;
+  if (!there) ScrollTo(item, settings.snapDuration);
 }
 
 void ScrollView::OnDragBegin(const PointerInfo&) {

@@ -3,7 +3,8 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Template.h"
-#include "platform/ui/PointerHandler.h"
+#include "platform/ui/FocusFollower.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine::ui {
@@ -25,9 +26,13 @@ struct ScrollViewSettings {
 // item over a duration. Every position change fires onPositionChanged and lays the cells out:
 // one cell per item, made from the cell template under the view, placed at
 // (index - position) * itemSpacing along x and told its normalised position; cells outside the
-// visible range (normalised 0 to 1) are hidden. It clips its cells to its own rect (a RectMask
-// on its object). Runs on real time.
-class ScrollView : public PointerHandler {
+// visible range (normalised 0 to 1) are hidden. It clips its cells to its own rect (a RectMask on
+// its object). Runs on real time.
+//
+// Keyboard and pads: when the cells hold focusable widgets, those take the focus, the view
+// scrolls to the item whose cell got it, and left and right step to the neighbouring item's
+// cell; otherwise the view itself takes the focus and left and right step its selection.
+class ScrollView : public Selectable, public FocusFollower {
  public:
   UiEvent<int> onItemSelected;
   UiEvent<float> onPositionChanged;
@@ -51,6 +56,12 @@ class ScrollView : public PointerHandler {
   void LayoutCells();
   std::vector<ScrollCell*> cells() const;
 
+  // Only while there are items, and only when no cell holds a widget that could take it instead.
+  bool CanFocus() const override;
+  // Left and right step to the neighbouring item (at the ends they are used up all the same).
+  bool OnMove(MoveDirection direction) override;
+  void OnDescendantFocused(Object& focused) override;
+
   bool wantsDrag() const override { return totalCount_ > 0; }
   void OnDragBegin(const PointerInfo& info) override;
   void OnDrag(const PointerInfo& info) override;
@@ -68,6 +79,10 @@ class ScrollView : public PointerHandler {
   void Snap();
   int Clamp(int index) const;
   void EnsureCells();
+  // The item the view rests on or is easing to.
+  int targetIndex() const;
+  // The item of this view's cell at or above the object, or -1.
+  int ItemOf(const Object& object) const;
 
   const Template* cellTemplate_ = nullptr;
   Handle<Object> container_;

@@ -44,7 +44,7 @@ void Slider::UpdateFill() {
 }
 
 void Slider::SetFromPointer(const PointerInfo& info) {
-  if (!interactable) return;
+  if (!interactable()) return;
   const auto frame = WidgetFrame::Of(object());
   if (!frame || frame->rect.w <= 0) return;
   const auto local = frame->CanvasToLocal(info.canvas);
@@ -54,5 +54,15 @@ void Slider::SetFromPointer(const PointerInfo& info) {
 
 void Slider::OnPointerDown(const PointerInfo& info) { SetFromPointer(info); }
 void Slider::OnDrag(const PointerInfo& info) { SetFromPointer(info); }
+
+bool Slider::OnMove(MoveDirection direction) {
+  if (direction != MoveDirection::Left && direction != MoveDirection::Right) return false;
+  float step = std::fabs(max_ - min_) * moveStep;
+  if (wholeNumbers) step = std::max(1.0f, std::round(step));
+  // Right goes towards max (the fill grows), whichever way round min and max are.
+  const float sign = (direction == MoveDirection::Right) == (max_ >= min_) ? 1.0f : -1.0f;
+  SetValue(value_ + sign * step);
+  return true;
+}
 
 }  // namespace engine::ui

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Handle.h"
-#include "platform/ui/PointerHandler.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine::ui {
@@ -8,13 +8,18 @@ namespace engine::ui {
 class RectTransform;
 
 // A horizontal bar showing value in [minValue, maxValue]: the fill rect's right anchor follows
-// the normalised value. When interactable, pressing or dragging along it sets the value.
-class Slider : public PointerHandler {
+// the normalised value. It starts as a display bar; when interactable, pressing or dragging
+// along it sets the value, and while it has the focus left and right step the value (up and
+// down move the focus on).
+class Slider : public Selectable {
  public:
   UiEvent<float> onValueChanged;
   Handle<RectTransform> fillRect;
   bool wholeNumbers = false;
-  bool interactable = false;
+  // Share of the range one left or right press moves; whole numbers move at least 1.
+  float moveStep = 0.1f;
+
+  Slider() : Selectable(false) {}
 
   float minValue() const { return min_; }
   float maxValue() const { return max_; }
@@ -29,8 +34,11 @@ class Slider : public PointerHandler {
   void SetNormalizedValue(float normalized);
 
   void OnPointerDown(const PointerInfo& info) override;
-  bool wantsDrag() const override { return interactable; }
+  bool wantsDrag() const override { return interactable(); }
   void OnDrag(const PointerInfo& info) override;
+  // Left and right always count as used, even at the ends, so the focus does not jump away
+  // from a slider the player is still pushing.
+  bool OnMove(MoveDirection direction) override;
 
  protected:
   void Start() override { UpdateFill(); }

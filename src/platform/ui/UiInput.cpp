@@ -1,15 +1,22 @@
 #include "platform/ui/UiInput.h"
 
+#include <SDL_keycode.h>
+
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusFollower.h"
+#include "platform/ui/FocusScope.h"
+#include "platform/ui/FocusSearch.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/WidgetFrame.h"
 
 namespace engine::ui {
@@ -22,22 +29,31 @@ Canvas* CanvasAbove(const Object& object) {
   return nullptr;
 }
 
-// The nearest enabled handler on the object or its ancestors, up to its canvas; with
-// `wants`, only one that says yes to it (drags, wheels).
-PointerHandler* HandlerAbove(Object* object, bool (PointerHandler::*wants)() const = nullptr) {
-  for (Object* o = object; o; o = o->parent()) {
+// Offers the components of `from` and of its ancestors, nearest first, up to its canvas's
+// object, to `take`; returns the first one taken, or nullptr.
+template <class Take>
+Component* TakeUpToCanvas(Object* from, Take take) {
+  for (Object* o = from; o; o = o->parent()) {
     for (const auto& component : o->components())
-      if (auto* handler = dynamic_cast<PointerHandler*>(component.get());
-          handler && handler->enabled() && (!wants || (handler->*wants)()))
-        return handler;
+      if (take(*component)) return component.get();
     if (o->GetComponent<Canvas>()) break;
   }
   return nullptr;
 }
 
+// The nearest enabled handler on the object or its ancestors, up to its canvas; with
+// `wants`, only one that says yes to it (drags, wheels).
+PointerHandler* HandlerAbove(Object* object, bool (PointerHandler::*wants)() const = nullptr) {
+  return static_cast<PointerHandler*>(TakeUpToCanvas(object, [wants](Component& component) {
+    auto* handler = dynamic_cast<PointerHandler*>(&component);
+    return handler && handler->enabled() && (!wants || (handler->*wants)());
+  }));
+}
+
 }  // namespace
 
-UiInput::UiInput(Scene& scene, UiInputSettings settings) : scene_(scene), settings_(settings) {}
+UiInput::UiInput(Scene& scene, UiInputSettings settings)
+    : scene_(scene), settings_(settings), repeat_(settings.repeatDelay, settings.repeatInterval) {}
 
 UiInput& UiInput::Of(Scene& scene) {
   if (UiInput* existing = scene.GetService<UiInput>()) return *existing;
@@ -79,13 +95,6 @@ Object* UiInput::Raycast(Vec2 screenPoint) const {
 
 PointerHandler* UiInput::HandlerAt(Vec2 screenPoint) const { return HandlerAbove(Raycast(screenPoint)); }
 
-void UiInput::SetFocus(Button* button) {
-  Button* previous = focused_.get();
-  focused_ = button;
-  if (previous && previous != button) previous->RefreshLook();
-  if (button) button->RefreshLook();
-}
-
 void UiInput::BeginEditing(InputField& field) {
   if (InputField* previous = editing_.get(); previous && previous != &field) previous->EndEdit();
   editing_ = &field;
@@ -119,6 +128,8 @@ void UiInput::RoutePointer(const PointerEvent& event) {
       }
       PointerHandler* target = HandlerAt(event.position);
       if (InputField* field = editing_.get(); field && target != field) field->EndEdit();
+      // A pointer player sees no focus ring; the next key or pad press brings it back.
+      SetFocus(nullptr);
       PointerState state;
       state.pressed = target;
       state.downScreen = state.lastScreen = event.position;
@@ -171,6 +182,8 @@ std::vector<Button*> UiInput::ReachableButtons() const {
   for (Canvas* canvas : ReachableCanvases()) {
     std::vector<Button*> inCanvas;
     canvas->object().GetComponentsInChildren<Button>(inCanvas);
+    // A button of a canvas nested in this one is that canvas's (and may be under a modal).
+    std::erase_if(inCanvas, [canvas](const Button* b) { return CanvasAbove(b->object()) != canvas; });
     // Top-most first: the reverse of drawing order.
     buttons.insert(buttons.end(), inCanvas.rbegin(), inCanvas.rend());
   }
@@ -178,78 +191,284 @@ std::vector<Button*> UiInput::ReachableButtons() const {
   return buttons;
 }
 
-void UiInput::RouteHotkeys(const Input& input) {
+// ---- focus ----
+
+std::optional<FocusCandidate> UiInput::CandidateFor(const Selectable& selectable) const {
+  const auto frame = WidgetFrame::Of(selectable.object());
+  if (!frame || !frame->canvas) return std::nullopt;
+  const CanvasFit fit = frame->canvas->fit();
+  const Rect bounds = frame->CanvasBounds();
+  const Vec2 topLeft = fit.CanvasToScreen({bounds.x, bounds.y + bounds.h});
+  return FocusCandidate{const_cast<Selectable*>(&selectable), {topLeft.x, topLeft.y, bounds.w * fit.scale, bounds.h * fit.scale}};
+}
+
+bool UiInput::CanTakeFocus(const Selectable& selectable) const {
+  if (!selectable.CanFocus() || !IsReachable(selectable.object())) return false;
+  const auto candidate = CandidateFor(selectable);
+  if (!candidate) return false;
+  const Vec2 center = candidate->center();
+  const Vec2 output = CanvasAbove(selectable.object())->outputSize();
+  return center.x >= 0 && center.y >= 0 && center.x <= output.x && center.y <= output.y;
+}
+
+std::vector<FocusCandidate> UiInput::Candidates() const {
+  std::vector<FocusCandidate> out;
+  for (Canvas* canvas : ReachableCanvases()) {
+    std::vector<Selectable*> found;
+    canvas->object().GetComponentsInChildren<Selectable>(found);
+    for (Selectable* s : found)
+      // A widget of a canvas nested in this one is that canvas's.
+      if (CanvasAbove(s->object()) == canvas && CanTakeFocus(*s)) out.push_back(*CandidateFor(*s));
+  }
+  return out;
+}
+
+bool UiInput::SetFocus(Selectable* next) {
+  Selectable* previous = focused_.get();
+  if (next == previous) {
+    holdsFocus_ = next != nullptr;
+    return true;
+  }
+  if (next && !CanTakeFocus(*next)) return false;
+  focused_ = next;
+  holdsFocus_ = next != nullptr;
+  if (previous) previous->OnBlur();
+  if (next) {
+    next->OnFocus();
+    NotifyFollowers(*next);
+  }
+  return true;
+}
+
+void UiInput::NotifyFollowers(Selectable& focused) {
+  Object& target = focused.object();
+  TakeUpToCanvas(target.parent(), [&target](Component& component) {
+    if (auto* follower = dynamic_cast<FocusFollower*>(&component); follower && component.isActiveAndEnabled())
+      follower->OnDescendantFocused(target);
+    return false;
+  });
+}
+
+void UiInput::FocusStart() {
+  FocusScope* scope = topScope();
+  if (scope)
+    if (Selectable* start = scope->defaultFocus.get(); start && SetFocus(start)) return;
+  std::vector<FocusCandidate> candidates = Candidates();
+  SortInReadingOrder(candidates);
+  auto first = candidates.begin();
+  if (scope) {
+    // Inside the top-most scope when it holds any, so a dialog starts on itself.
+    auto inside = std::find_if(candidates.begin(), candidates.end(), [scope](const FocusCandidate& c) {
+      return c.selectable->object().IsAtOrBelow(scope->object());
+    });
+    if (inside != candidates.end()) first = inside;
+  }
+  if (first != candidates.end()) SetFocus(first->selectable);
+}
+
+void UiInput::Move(MoveDirection direction) {
+  Selectable* current = focused();
+  const auto from = current ? CandidateFor(*current) : std::nullopt;
+  if (!from) return FocusStart();
+  const bool used = TakeUpToCanvas(&current->object(), [direction](Component& component) {
+    auto* s = dynamic_cast<Selectable*>(&component);
+    return s && s->isActiveAndEnabled() && s->interactable() && s->OnMove(direction);
+  });
+  if (used) return;
+  if (Selectable* next = FindInDirection(Candidates(), *from, direction)) SetFocus(next);
+}
+
+void UiInput::FocusNext(bool backwards) {
+  std::vector<FocusCandidate> candidates = Candidates();
+  SortInReadingOrder(candidates);
+  Selectable* current = focused();
+  auto here = std::find_if(candidates.begin(), candidates.end(),
+                           [current](const FocusCandidate& c) { return c.selectable == current; });
+  if (here == candidates.end()) return FocusStart();
+  const auto n = static_cast<long>(candidates.size());
+  const long i = (here - candidates.begin() + (backwards ? n - 1 : 1)) % n;
+  SetFocus(candidates[i].selectable);
+}
+
+void UiInput::Submit() {
+  if (Selectable* current = focused())
+    current->OnSubmit();
+  else
+    FocusStart();
+}
+
+bool UiInput::Back() {
+  FocusScope* scope = topScope();
+  return scope && scope->Back();
+}
+
+// ---- scopes ----
+
+FocusScope* UiInput::topScope() const {
+  for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it)
+    if (FocusScope* scope = it->get(); scope && scope->isActiveAndEnabled() && IsReachable(scope->object()))
+      return scope;
+  return nullptr;
+}
+
+void UiInput::OnScopeEnabled(FocusScope& scope) {
+  OnScopeDisabled(scope);
+  scopes_.emplace_back(scope);
+  pendingScopes_.emplace_back(scope);
+}
+
+void UiInput::OnScopeDisabled(FocusScope& scope) {
+  const auto gone = [&scope](const Handle<FocusScope>& h) { return !h || h.get() == &scope; };
+  std::erase_if(scopes_, gone);
+  std::erase_if(pendingScopes_, gone);
+}
+
+void UiInput::ApplyScopeDefaults() {
+  if (pendingScopes_.empty()) return;
+  // Focus hooks may activate further scopes; those wait in pendingScopes_ for the next pass.
+  std::vector<Handle<FocusScope>> waiting;
+  for (const Handle<FocusScope>& handle : std::exchange(pendingScopes_, {})) {
+    FocusScope* scope = handle.get();
+    if (!scope || scope != topScope() || lastSource_ != InputSource::KeysOrPad) continue;
+    const Selectable* current = focused();
+    if (current && current->object().IsAtOrBelow(scope->object())) continue;
+    Selectable* start = scope->defaultFocus.get();
+    if (!start) continue;
+    // Not yet able to take it (still off screen, say): try again next frame.
+    if (!SetFocus(start)) waiting.push_back(handle);
+  }
+  pendingScopes_.insert(pendingScopes_.begin(), waiting.begin(), waiting.end());
+}
+
+void UiInput::SettleFocus() {
+  if (holdsFocus_) {
+    Selectable* current = focused();
+    if (!current || !current->CanFocus() || !IsReachable(current->object())) {
+      SetFocus(nullptr);
+      if (lastSource_ == InputSource::KeysOrPad) FocusStart();
+    }
+  }
+  ApplyScopeDefaults();
+}
+
+// ---- keys and pads ----
+
+namespace {
+constexpr PadButton kPadButtons[] = {PadButton::A,    PadButton::B,     PadButton::Up,   PadButton::Down,
+                                     PadButton::Left, PadButton::Right, PadButton::Start};
+
+bool AnyPadDown(const Input& input) {
+  return std::any_of(std::begin(kPadButtons), std::end(kPadButtons),
+                     [&input](PadButton b) { return input.GetPadDownAny(b); });
+}
+
+struct DirectionBinding {
+  MoveDirection direction;
+  KeyCode key;
+  PadButton pad;
+};
+constexpr DirectionBinding kDirections[] = {{MoveDirection::Up, SDLK_UP, PadButton::Up},
+                                            {MoveDirection::Down, SDLK_DOWN, PadButton::Down},
+                                            {MoveDirection::Left, SDLK_LEFT, PadButton::Left},
+                                            {MoveDirection::Right, SDLK_RIGHT, PadButton::Right}};
+}  // namespace
+
+std::optional<MoveDirection> UiInput::StickHeld(const Input& input) const {
+  for (int pad = 0; pad < input.padSlotCount(); ++pad)
+    if (auto direction = StickDirection(input.padStick(pad), settings_.stickDeadZone)) return direction;
+  return std::nullopt;
+}
+
+std::optional<MoveDirection> UiInput::HeldDirection(const Input& input, std::optional<MoveDirection> stick) const {
+  for (const DirectionBinding& b : kDirections) {
+    if (input.GetKey(b.key)) return b.direction;
+    for (int pad = 0; pad < input.padSlotCount(); ++pad)
+      if (input.GetPad(b.pad, pad)) return b.direction;
+  }
+  return stick;
+}
+
+void UiInput::NoteSource(const Input& input, std::optional<MoveDirection> stick) {
+  if (!input.keysDown().empty() || AnyPadDown(input) || stick) {
+    lastSource_ = InputSource::KeysOrPad;
+    return;
+  }
+  const auto& pointers = input.pointerEvents();
+  if (std::any_of(pointers.begin(), pointers.end(), [](const PointerEvent& e) { return e.kind == PointerEvent::Kind::Down; }))
+    lastSource_ = InputSource::Pointer;
+}
+
+void UiInput::RouteKeys(const Input& input) {
   if (input.keysDown().empty()) return;
   const std::vector<Button*> buttons = ReachableButtons();
   std::vector<Handle<Button>> toClick;
+  std::vector<KeyCode> unbound;
   for (KeyCode key : input.keysDown()) {
     auto it = std::find_if(buttons.begin(), buttons.end(), [key](const Button* b) { return b->hotkey == key; });
-    if (it != buttons.end()) toClick.emplace_back(*it);
+    if (it != buttons.end())
+      toClick.emplace_back(*it);
+    else
+      unbound.push_back(key);
   }
   // Clicks may hide or destroy other buttons, hence the handles.
   for (const Handle<Button>& button : toClick)
     if (button) button->SimulateClick();
+  for (KeyCode key : unbound) RouteKey(input, key);
 }
 
-void UiInput::MoveFocus(Vec2 direction) {
-  const std::vector<Button*> buttons = ReachableButtons();
-  std::vector<std::pair<Button*, Vec2>> candidates;
-  for (Button* b : buttons) {
-    const auto frame = WidgetFrame::Of(b->object());
-    if (!frame || !frame->canvas) continue;
-    const CanvasFit fit = frame->canvas->fit();
-    const Vec2 center = fit.CanvasToScreen(frame->CanvasCenter());
-    const Vec2 output = frame->canvas->outputSize();
-    if (center.x < 0 || center.y < 0 || center.x > output.x || center.y > output.y) continue;
-    candidates.emplace_back(b, center);
+void UiInput::RouteKey(const Input& input, KeyCode key) {
+  for (const DirectionBinding& b : kDirections)
+    if (key == b.key) return Move(b.direction);
+  switch (key) {
+    case SDLK_TAB:
+      // Ctrl and Alt with Tab belong to the system.
+      if (input.GetKeyDown(SDLK_TAB, {}))
+        FocusNext(false);
+      else if (input.GetKeyDown(SDLK_TAB, {.shift = true}))
+        FocusNext(true);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      Submit();
+      break;
+    case SDLK_ESCAPE:
+      Back();
+      break;
+    default:
+      break;
   }
-  if (candidates.empty()) return SetFocus(nullptr);
-  Button* current = focused_.get();
-  auto here = std::find_if(candidates.begin(), candidates.end(), [current](const auto& c) { return c.first == current; });
-  if (here == candidates.end()) {
-    // First press: start at the top-left-most button.
-    auto first = std::min_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-      return a.second.y + a.second.x < b.second.y + b.second.x;
-    });
-    return SetFocus(first->first);
-  }
-  Button* best = nullptr;
-  float bestCost = 0;
-  for (const auto& [button, center] : candidates) {
-    const Vec2 d = center - here->second;
-    const float along = d.x * direction.x + d.y * direction.y;
-    if (along <= 1) continue;
-    const float across = std::fabs(d.x * direction.y - d.y * direction.x);
-    const float cost = along + 2 * across;
-    if (!best || cost < bestCost) {
-      best = button;
-      bestCost = cost;
-    }
-  }
-  if (best) SetFocus(best);
 }
 
-void UiInput::RoutePad(const Input& input) {
-  if (Button* f = focused_.get(); f && (!f->isActiveAndEnabled() || !f->interactable() || !IsReachable(f->object())))
-    SetFocus(nullptr);
-  if (input.GetPadDown(PadButton::Up)) MoveFocus({0, -1});
-  if (input.GetPadDown(PadButton::Down)) MoveFocus({0, 1});
-  if (input.GetPadDown(PadButton::Left)) MoveFocus({-1, 0});
-  if (input.GetPadDown(PadButton::Right)) MoveFocus({1, 0});
-  if (input.GetPadDown(PadButton::A))
-    if (Button* f = focused_.get()) f->SimulateClick();
+void UiInput::RoutePad(const Input& input, std::optional<MoveDirection> stick) {
+  for (const DirectionBinding& b : kDirections)
+    if (input.GetPadDownAny(b.pad)) Move(b.direction);
+  if (stick && stick != lastStick_) Move(*stick);
+  if (input.GetPadDownAny(PadButton::A)) Submit();
+  if (input.GetPadDownAny(PadButton::B)) Back();
 }
 
 void UiInput::BeginFrame() {
   const Input* input = scene_.GetService<Input>();
   if (!input) return;
+  const auto stick = StickHeld(*input);
+  NoteSource(*input, stick);
   for (const PointerEvent& event : input->pointerEvents()) RoutePointer(event);
   for (const WheelEvent& event : input->wheelEvents()) RouteWheel(event);
-  if (InputField* field = editing_.get())
+  SettleFocus();
+  if (InputField* field = editing_.get()) {
     field->HandleTyping(input->text(), input->keysDown());
-  else
-    RouteHotkeys(*input);
-  RoutePad(*input);
+    if (AnyPadDown(*input))
+      if (InputField* still = editing_.get()) still->EndEdit();
+    repeat_.Reset();
+  } else {
+    RouteKeys(*input);
+    RoutePad(*input, stick);
+    const float seconds = static_cast<float>(scene_.clock().unscaledDeltaTime());
+    if (auto repeated = repeat_.Update(HeldDirection(*input, stick), seconds)) Move(*repeated);
+  }
+  lastStick_ = stick;
+  SettleFocus();
 }
 
 }  // namespace engine::ui

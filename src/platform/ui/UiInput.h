@@ -1,11 +1,14 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/core/FrameSystem.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
+#include "platform/ui/HoldRepeat.h"
+#include "platform/ui/MoveDirection.h"
 
 namespace engine {
 class Object;
@@ -16,22 +19,45 @@ namespace engine::ui {
 
 class Button;
 class Canvas;
+class FocusScope;
 class InputField;
 class PointerHandler;
+class Selectable;
+struct FocusCandidate;
 struct PointerInfo;
 
 struct UiInputSettings {
-  float dragThreshold = 12;  // output pixels a press may move before it becomes a drag
+  float dragThreshold = 12;      // output pixels a press may move before it becomes a drag
+  float stickDeadZone = 0.5f;    // share of the stick's travel that still counts as centred
+  float repeatDelay = 0.4f;      // real seconds a direction is held before it repeats
+  float repeatInterval = 0.12f;  // real seconds between repeats after that
 };
 
-// Routes the frame's input to the widgets of the active canvases. Pointers (mouse and touch
-// alike) go to the top-most hit widget: canvases by order, then the reverse of drawing order.
-// A mouse wheel goes to the nearest scrolling handler at or above the widget under it.
-// Press on down, release on up to the widget that got the down, click when the up lands on
-// that same widget. Keyboard hotkeys click their button; the gamepad's d-pad moves a focus
-// frame among the visible interactable buttons and A clicks the focused one. The text field
-// being edited takes the typed text and keys, and hotkeys wait meanwhile. While a modal canvas
-// is active, lower canvases get nothing.
+// Where the player's last input came from: a pointer press, or a key or pad.
+enum class InputSource { None, Pointer, KeysOrPad };
+
+// Routes the frame's input to the widgets of the active canvases. While a modal canvas is
+// active, lower canvases get nothing.
+//
+// Pointers (mouse and touch alike) go to the top-most hit widget: canvases by order, then the
+// reverse of drawing order. Press on down, release on up to the widget that got the down, click
+// when the up lands on that same widget. A pointer press also takes the focus ring away. A
+// mouse wheel goes to the nearest scrolling handler at or above the widget under it.
+//
+// Keys and pads move one focus among the reachable selectables (active, interactable, on a
+// reachable canvas, centre on screen): the arrow keys, the d-pads and the left sticks move it
+// by direction (a held direction repeats), Tab and Shift+Tab in reading order with wrap-around;
+// the focused widget, then the selectables above it, may use a direction first (a slider, a
+// carousel). Return, Space and pad A submit the focused widget; Escape and pad B run the back
+// action of the top-most FocusScope. With nothing focused, the first such press only shows the
+// focus, on the top-most scope's default or else on the first widget in reading order. A
+// focused widget that is hidden, made non-interactable or covered by a modal canvas hands the
+// focus back the same way (after key or pad input; otherwise to nothing); one that merely
+// slides off screen keeps it.
+//
+// A key that is a reachable button's hotkey clicks that button and does nothing else. The text
+// field being edited takes the typed text and keys; a pad press ends its editing (a pad cannot
+// type), and hotkeys and navigation wait meanwhile.
 //
 // It runs in the input step of the frame, after the Input system: make Input's system first.
 class UiInput : public FrameSystem {
@@ -53,8 +79,29 @@ class UiInput : public FrameSystem {
   // The widget a pointer going down there would press: the nearest handler at or above the hit.
   PointerHandler* HandlerAt(Vec2 screenPoint) const;
 
-  Button* focusedButton() const { return focused_.get(); }
-  void SetFocus(Button* button);
+  Selectable* focused() const { return focused_.get(); }
+  // Moves the focus there (nullptr clears it): OnBlur of the old widget, OnFocus of the new one,
+  // then the FocusFollowers above it. Refused, returning false, for a widget that cannot take
+  // the focus now (see CanTakeFocus).
+  bool SetFocus(Selectable* selectable);
+  // Whether the focus may move to the widget now: it can be focused, its canvas is reachable and
+  // its centre is on screen.
+  bool CanTakeFocus(const Selectable& selectable) const;
+
+  // What the navigation keys and buttons do, for scripts and tests as for players.
+  void Move(MoveDirection direction);
+  void FocusNext(bool backwards);
+  void Submit();
+  // Runs the top-most scope's back action; false when there is none.
+  bool Back();
+
+  // The scope activated last among the active ones on reachable canvases, or nullptr.
+  FocusScope* topScope() const;
+  InputSource lastInputSource() const { return lastSource_; }
+  // Called by FocusScope as it becomes active and stops being active.
+  void OnScopeEnabled(FocusScope& scope);
+  void OnScopeDisabled(FocusScope& scope);
+
   InputField* editingField() const { return editing_.get(); }
   // Makes the field the one being typed into; the previous one ends its editing first.
   void BeginEditing(InputField& field);
@@ -72,11 +119,23 @@ class UiInput : public FrameSystem {
     bool clickEligible = true;
   };
 
+  void NoteSource(const Input& input, std::optional<MoveDirection> stick);
   void RoutePointer(const PointerEvent& event);
   void RouteWheel(const WheelEvent& event);
-  void RouteHotkeys(const Input& input);
-  void RoutePad(const Input& input);
-  void MoveFocus(Vec2 screenDirection);
+  void RouteKeys(const Input& input);
+  void RouteKey(const Input& input, KeyCode key);
+  void RoutePad(const Input& input, std::optional<MoveDirection> stick);
+  // The way the first stick out of its dead zone points.
+  std::optional<MoveDirection> StickHeld(const Input& input) const;
+  std::optional<MoveDirection> HeldDirection(const Input& input, std::optional<MoveDirection> stick) const;
+  // Moves the focus off a widget that can no longer have it and gives new scopes their default.
+  void SettleFocus();
+  void ApplyScopeDefaults();
+  // With nothing focused: the top-most scope's default, or the first widget in reading order.
+  void FocusStart();
+  std::optional<FocusCandidate> CandidateFor(const Selectable& selectable) const;
+  std::vector<FocusCandidate> Candidates() const;
+  void NotifyFollowers(Selectable& focused);
   std::vector<Button*> ReachableButtons() const;
   PointerInfo InfoFor(const PointerHandler& handler, const PointerEvent& event, Vec2 lastScreen) const;
 
@@ -84,8 +143,14 @@ class UiInput : public FrameSystem {
   UiInputSettings settings_;
   std::vector<Canvas*> canvases_;  // registration order
   std::map<int, PointerState> pointers_;
-  Handle<Button> focused_;
+  Handle<Selectable> focused_;
+  bool holdsFocus_ = false;  // tells a focused widget that was destroyed from no focus at all
   Handle<InputField> editing_;
+  std::vector<Handle<FocusScope>> scopes_;         // activation order
+  std::vector<Handle<FocusScope>> pendingScopes_;  // activated, default focus not given yet
+  InputSource lastSource_ = InputSource::None;
+  std::optional<MoveDirection> lastStick_;
+  HoldRepeat repeat_;
 };
 
 }  // namespace engine::ui

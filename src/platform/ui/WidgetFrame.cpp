@@ -43,6 +43,13 @@ std::optional<WidgetFrame> WidgetFrame::Of(const Object& object) {
   return parent->Child(object);
 }
 
+WidgetFrame WidgetFrame::ScaledAboutCenter(float factor) const {
+  const Vec2 center{rect.x + rect.w / 2, rect.y + rect.h / 2};
+  WidgetFrame scaled = *this;
+  scaled.toCanvas = toCanvas * Affine2D::TRS(center, 0, {factor, factor}) * Affine2D::TRS(-center, 0, {1, 1});
+  return scaled;
+}
+
 Rect WidgetFrame::CanvasBounds() const {
   const Vec2 corners[4] = {toCanvas.Apply({rect.x, rect.y}), toCanvas.Apply({rect.x + rect.w, rect.y}),
                            toCanvas.Apply({rect.x, rect.y + rect.h}),

@@ -28,6 +28,9 @@ struct WidgetFrame {
   // Walks up to the nearest canvas; nullopt when there is none.
   static std::optional<WidgetFrame> Of(const Object& object);
 
+  // The same widget scaled by `factor` about the centre of its rect (its children with it).
+  WidgetFrame ScaledAboutCenter(float factor) const;
+
   Rect CanvasBounds() const;
   // A canvas point (design pixels) in this widget's own space; nullopt when it is scaled to 0.
   std::optional<Vec2> CanvasToLocal(Vec2 canvasPoint) const;

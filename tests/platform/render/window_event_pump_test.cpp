@@ -42,6 +42,20 @@ class EventPumpTest : public ::testing::Test {
     pump->Poll();
     input.BeginFrame();
   }
+  // Virtual game controllers, known by joystick instance id: device indices shift as pads go.
+  static SDL_JoystickID AttachPad() {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    return SDL_JoystickGetDeviceInstanceID(index);
+  }
+  static void DetachPad(SDL_JoystickID pad) {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+      if (SDL_JoystickGetDeviceInstanceID(i) == pad) SDL_JoystickDetachVirtual(i);
+  }
+  static SDL_Joystick* Joystick(SDL_JoystickID pad) { return SDL_JoystickFromInstanceID(pad); }
+  static void Press(SDL_JoystickID pad, SDL_GameControllerButton button) {
+    SDL_JoystickSetVirtualButton(Joystick(pad), button, SDL_PRESSED);
+  }
 
   Input input;
   std::unique_ptr<Window> window;
@@ -163,33 +177,58 @@ TEST_F(EventPumpTest, QuitIsNoticed) {
   EXPECT_TRUE(pump->quitRequested());
 }
 
-TEST_F(EventPumpTest, PadsPluggedBeforeAndAfterStartDriveTheSameButtons) {
-  const int early = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
-  ASSERT_GE(early, 0) << SDL_GetError();
+TEST_F(EventPumpTest, PadsTakeSlotsInTheOrderTheyCameAndAFreedSlotGoesToTheNextPad) {
+  const SDL_JoystickID early = AttachPad();
   pump = std::make_unique<EventPump>(input, window.get(), nullptr);
   EXPECT_EQ(pump->padCount(), 1);
   Frame();
   EXPECT_EQ(pump->padCount(), 1) << "the pad's own added event must not open it twice";
 
-  const int late = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
-  ASSERT_GE(late, 0) << SDL_GetError();
+  const SDL_JoystickID late = AttachPad();
   Frame();
   ASSERT_EQ(pump->padCount(), 2);
+  EXPECT_EQ(input.padCount(), 2);
 
-  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(late));
-  ASSERT_NE(joystick, nullptr);
-  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
-  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_PRESSED);
+  Press(late, SDL_CONTROLLER_BUTTON_A);
+  Press(late, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  Press(early, SDL_CONTROLLER_BUTTON_START);
+  SDL_JoystickSetVirtualAxis(Joystick(late), SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
   Frame();
-  EXPECT_TRUE(input.GetPadDown(PadButton::A));
-  EXPECT_TRUE(input.GetPadDown(PadButton::Left));
-  EXPECT_FALSE(input.GetPadDown(PadButton::B));
+  EXPECT_TRUE(input.GetPadDown(PadButton::A, 1));
+  EXPECT_FALSE(input.GetPadDown(PadButton::A, 0)) << "the first pad pressed nothing";
+  EXPECT_TRUE(input.GetPadDown(PadButton::Left, 1));
+  EXPECT_TRUE(input.GetPadDown(PadButton::Start, 0));
+  EXPECT_FLOAT_EQ(input.padStick(1).x, 1);
 
-  SDL_JoystickDetachVirtual(late);
-  SDL_JoystickDetachVirtual(early);
+  // The first pad goes; the second keeps slot 1, and a new pad takes slot 0 at once.
+  DetachPad(early);
+  Frame();
+  EXPECT_FALSE(input.IsPadConnected(0));
+  EXPECT_TRUE(input.IsPadConnected(1));
+  const SDL_JoystickID replacement = AttachPad();
+  Frame();
+  EXPECT_TRUE(input.IsPadConnected(0));
+  Press(replacement, SDL_CONTROLLER_BUTTON_B);
+  Frame();
+  EXPECT_TRUE(input.GetPadDown(PadButton::B, 0));
+  EXPECT_TRUE(input.GetPad(PadButton::A, 1)) << "the second pad still holds its button";
+
+  DetachPad(late);
+  DetachPad(replacement);
   Frame();
   EXPECT_EQ(pump->padCount(), 0);
+  EXPECT_EQ(input.padCount(), 0);
   EXPECT_FALSE(pump->Rumble(100, 0.5f)) << "nothing left to vibrate";
+}
+
+TEST_F(EventPumpTest, KeysCarryShiftCtrlAndAlt) {
+  pump = std::make_unique<EventPump>(input, window.get(), nullptr);
+  Key(SDL_KEYDOWN, SDLK_TAB, KMOD_RSHIFT);
+  Key(SDL_KEYUP, SDLK_TAB);
+  Key(SDL_KEYDOWN, 'c', KMOD_LCTRL | KMOD_LSHIFT);
+  Frame();
+  EXPECT_TRUE(input.GetKeyDown(SDLK_TAB, {.shift = true}));
+  EXPECT_TRUE(input.GetKeyDown('c', {.shift = true, .ctrl = true}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/Widgets.h"
 
@@ -57,17 +58,20 @@ class UiTestScene {
     Pointer(PointerEvent::Kind::Up, fromCenter);
     Frame();
   }
-  void Key(KeyCode key) {
-    input->PushKeyDown(key);
+  void Key(KeyCode key, KeyMods mods = {}) {
+    input->PushKeyDown(key, mods);
     Frame();
     input->PushKeyUp(key);
     Frame();
   }
-  void Pad(PadButton button) {
-    input->PushPad(button, true);
+  void Pad(PadButton button, int pad = 0) {
+    input->PushPad(button, true, pad);
     Frame();
-    input->PushPad(button, false);
+    input->PushPad(button, false, pad);
   }
+
+  UiInput& uiInput() { return UiInput::Of(scene); }
+  Selectable* Focused() { return uiInput().focused(); }
 
   std::unique_ptr<Renderer> renderer;  // outlives the scene, which draws with it
   Scene scene;

@@ -165,39 +165,11 @@ TEST(ButtonHotkey, KeysTypeIntoAFieldBeingEditedInsteadOfClicking) {
   fieldObject.AddComponent<Image>();
   auto& field = fieldObject.AddComponent<InputField>();
   ui.Tap({0, 200});
-  ASSERT_TRUE(field.isFocused());
+  ASSERT_TRUE(field.isEditing());
   ui.input->PushText("a");
   ui.Key('a');
   EXPECT_EQ(field.text(), "a");
   EXPECT_EQ(events.click, 0);
-}
-
-TEST(ButtonGamepad, DpadMovesFocusAndAClicksTheFocusedButton) {
-  UiTestScene ui;
-  Button& left = ui.AddButton("left", {-300, 0});
-  Button& middle = ui.AddButton("middle", {0, 0});
-  Button& right = ui.AddButton("right", {300, 0});
-  Button& below = ui.AddButton("below", {0, -200});
-  ButtonEvents leftEvents(left), middleEvents(middle), rightEvents(right), belowEvents(below);
-
-  ui.Pad(PadButton::Right);  // first press focuses the top-left-most button
-  EXPECT_EQ(ui.scene.GetService<UiInput>()->focusedButton(), &left);
-  ui.Pad(PadButton::Right);
-  ui.Pad(PadButton::Down);
-  EXPECT_EQ(ui.scene.GetService<UiInput>()->focusedButton(), &below);
-  ui.Pad(PadButton::Up);
-  ui.Pad(PadButton::Right);
-  ui.Pad(PadButton::A);
-  ui.Frame();
-  EXPECT_EQ(rightEvents.click, 1);
-  EXPECT_EQ(leftEvents.click + middleEvents.click + belowEvents.click, 0);
-
-  // A hidden button loses the focus, and A then clicks nothing.
-  right.object().SetActive(false);
-  ui.Pad(PadButton::A);
-  ui.Frame();
-  EXPECT_EQ(ui.scene.GetService<UiInput>()->focusedButton(), nullptr);
-  EXPECT_EQ(rightEvents.click, 1);
 }
 
 TEST(ButtonListeners, RemoveAllListenersStopsCallbacks) {

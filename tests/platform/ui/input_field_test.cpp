@@ -57,7 +57,7 @@ TEST_P(InputFieldTyping, EditsTheText) {
   field.contentType = c.type;
   field.characterLimit = c.limit;
   ui.Tap({0, 0});
-  ASSERT_TRUE(field.isFocused());
+  ASSERT_TRUE(field.isEditing());
   for (const std::string& step : c.typed) {
     if (step == "\b")
       Type("", {SDLK_BACKSPACE});
@@ -84,7 +84,7 @@ TEST_F(InputFieldTest, ReturnEndsEditingOnceWithTheText) {
   ui.Tap({0, 0});
   Type("Pat");
   Type("", {SDLK_RETURN});
-  EXPECT_FALSE(field.isFocused());
+  EXPECT_FALSE(field.isEditing());
   EXPECT_EQ(ended, std::vector<std::string>{"Pat"});
   Type("more", {SDLK_RETURN});
   EXPECT_EQ(field.text(), "Pat");
@@ -95,7 +95,7 @@ TEST_F(InputFieldTest, PressingElsewhereEndsEditing) {
   ui.Tap({0, 0});
   Type("12");
   ui.Tap({0, 300});
-  EXPECT_FALSE(field.isFocused());
+  EXPECT_FALSE(field.isEditing());
   EXPECT_EQ(ended, std::vector<std::string>{"12"});
 }
 
@@ -105,7 +105,7 @@ TEST_F(InputFieldTest, HidingTheFieldStopsEditingQuietlyAndGivesKeysBackToHotkey
   testing::ButtonEvents events(button);
   ui.Tap({0, 0});
   field.object().SetActive(false);
-  EXPECT_FALSE(field.isFocused());
+  EXPECT_FALSE(field.isEditing());
   EXPECT_TRUE(ended.empty());
   ui.input->PushText("k");
   ui.Key('k');
@@ -119,7 +119,7 @@ TEST_F(InputFieldTest, SimulateTypeReplacesTheTextAndEndsEditing) {
   EXPECT_TRUE(field.SimulateType("Nova!"));
   EXPECT_EQ(field.text(), "Nova");
   EXPECT_EQ(ended, std::vector<std::string>{"Nova"});
-  EXPECT_FALSE(field.isFocused());
+  EXPECT_FALSE(field.isEditing());
 
   field.object().SetActive(false);
   EXPECT_FALSE(field.SimulateType("x"));

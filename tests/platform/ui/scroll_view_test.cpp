@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_keycode.h>
+
 #include <cmath>
 #include <vector>
 
@@ -136,6 +138,52 @@ TEST_F(ScrollViewTest, ADragStartedOnACellButtonScrollsInsteadOfClicking) {
   EXPECT_EQ(events.click, 0);
   Frames(30);
   EXPECT_FLOAT_EQ(view->position(), 1);
+}
+
+TEST_F(ScrollViewTest, KeysStepFromCellToCellAndTheViewScrollsToTheFocusedOne) {
+  Button* button[5];
+  for (int i = 0; i < 5; ++i) button[i] = Cell(i).object().GetComponent<Button>();
+  EXPECT_FALSE(view->CanFocus()) << "its cells take the focus";
+  ASSERT_TRUE(ui.uiInput().SetFocus(button[0]));
+  ui.Key(SDLK_RIGHT);
+  EXPECT_EQ(ui.Focused(), button[1]);
+  Frames(30);
+  EXPECT_FLOAT_EQ(view->position(), 1);
+  EXPECT_EQ(selected, std::vector<int>{1});
+
+  ui.Key(SDLK_LEFT);
+  ui.Key(SDLK_LEFT);
+  EXPECT_EQ(ui.Focused(), button[0]) << "at the first item left is used up";
+  Frames(30);
+  ASSERT_TRUE(ui.uiInput().SetFocus(button[2]));
+  Frames(30);
+  EXPECT_FLOAT_EQ(view->position(), 2);
+  EXPECT_EQ(selected, (std::vector<int>{1, 0, 2}));
+}
+
+TEST_F(ScrollViewTest, WithoutFocusableCellsTheViewTakesTheFocusAndStepsItsSelection) {
+  Object& o = ui.Widget("plain", {0, -250}, {1200, 200});
+  auto& plain = o.AddComponent<ScrollView>();
+  Template plainCell;
+  plainCell.name = "plainCell";
+  plainCell.build = [](Scene& scene, Object* parent) -> Object& {
+    Object& cell = scene.CreateObject("plainCell", parent);
+    cell.AddComponent<RectTransform>().SetFixed({0.5f, 0.5f}, {150, 150});
+    cell.AddComponent<RecordingCell>();
+    return cell;
+  };
+  plain.SetCellTemplate(&plainCell);
+  EXPECT_FALSE(plain.CanFocus()) << "no items yet";
+  plain.SetTotalCount(3);
+  ASSERT_TRUE(ui.uiInput().SetFocus(&plain));
+  for (int i = 0; i < 3; ++i) {
+    ui.Pad(PadButton::Right);
+    Frames(30);
+  }
+  EXPECT_FLOAT_EQ(plain.position(), 2);
+  EXPECT_EQ(ui.Focused(), &plain);
+  ui.Key(SDLK_UP);
+  EXPECT_EQ(ui.Focused(), Cell(0).object().GetComponent<Button>()) << "up and down leave the carousel";
 }
 
 }  // namespace

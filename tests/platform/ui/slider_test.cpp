@@ -51,7 +51,7 @@ TEST(SliderPointer, PressingAlongAnInteractableSliderSetsTheValue) {
   slider.SetRange(0, 100);
   ui.Tap({100, 0});
   EXPECT_FLOAT_EQ(slider.value(), 0);  // a display bar by default
-  slider.interactable = true;
+  slider.SetInteractable(true);
   ui.Tap({100, 0});
   EXPECT_NEAR(slider.value(), 75, 1e-3f);
   ui.Pointer(PointerEvent::Kind::Down, {-100, 0});
