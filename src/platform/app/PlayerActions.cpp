@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/WidgetFrame.h"
@@ -232,7 +233,7 @@ PlayerActions::Result PlayerActions::ExpectInactive(std::string_view path) const
 PlayerActions::Result PlayerActions::ExpectFocus(std::string_view path) const {
   Object* o = nullptr;
   if (Result r = Resolve(path, o); !r) return r;
-  const ui::Button* focused = ui::UiInput::Of(app_.scene()).focusedButton();
+  const ui::Selectable* focused = ui::UiInput::Of(app_.scene()).focused();
   if (!focused) return Fail("nothing has the focus, expected " + Quoted(path));
   if (&focused->object() != o) return Fail(focused->object().Path() + " has the focus, expected " + Quoted(path));
   return {};

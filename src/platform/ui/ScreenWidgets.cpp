@@ -162,7 +162,7 @@ void ReadSlider(const ContentNode& node, Object& object) {
   slider.SetRange(min, max);
   if (const auto v = node.Find("whole")) slider.wholeNumbers = v->Bool();
   if (const auto v = node.Find("value")) slider.SetValue(v->Float());
-  if (const auto v = node.Find("interactable")) slider.interactable = v->Bool();
+  if (const auto v = node.Find("interactable")) slider.SetInteractable(v->Bool());
 }
 
 // {"cell": template, "container": child (this node when absent), and the view's settings}.
