@@ -7,6 +7,7 @@ void ApplyContentPaths(engine::AppSettings& settings) {
   const std::filesystem::path generated = KP_GENERATED_DIR;
   settings.artDirectory = content / "art";
   settings.soundDirectory = generated / "sound";
+  settings.screenDirectory = content / "screens";
 }
 
 std::string ContentDataDirectory() { return (std::filesystem::path(KP_CONTENT_DIR) / "data").string(); }

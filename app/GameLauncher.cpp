@@ -15,8 +15,8 @@
 
 namespace {
 
-// How long a headless run waits for the first head to touch the floor.
-constexpr int kHeadlessRallyFrames = 120 * 60;
+// How long a headless run with nothing else to do plays: ten seconds at the fixed frame time.
+constexpr int kHeadlessFrames = 600;
 
 // A script ends the run when it is done; the final screenshot shows where it ended.
 int RunScript(engine::Application& app, const CommandLine& commandLine) {
@@ -32,25 +32,15 @@ int RunScript(engine::Application& app, const CommandLine& commandLine) {
 }
 
 int Play(const CommandLine& commandLine) {
-  bool oneRally = false, rallyDecided = false;
-  const auto onRally = [&](bool leftFell, double seconds) {
-    const char* side = leftFell ? "left" : "right";
-    if (oneRally) {
-      std::printf("rally: the %s fighter fell first, after %.2f s of play\n", side, seconds);
-      rallyDecided = true;
-    } else {
-      std::printf("sandbox: the %s fighter fell first after %.2f s\n", side, seconds);
-    }
-  };
-  const std::unique_ptr<engine::Application> app = BootGame(commandLine, onRally);
+  const std::unique_ptr<engine::Application> app = BootGame(commandLine);
   if (app->headless()) std::puts("kickpals: no display, running headless");
-  // Headless with nothing else asked for: one computer-against-computer rally, then stop.
-  oneRally = app->headless() && !commandLine.engineDemo && commandLine.script.empty() && commandLine.app.maxFrames < 0;
   if (!commandLine.script.empty()) return RunScript(*app, commandLine);
-  if (oneRally) {
-    while (!rallyDecided && app->framesRun() < kHeadlessRallyFrames && app->RunFrame()) {
+  // Headless with nothing else asked for: a few seconds of the game, then a word on what ran.
+  if (app->headless() && commandLine.app.maxFrames < 0) {
+    while (app->framesRun() < kHeadlessFrames && app->RunFrame()) {
     }
-    if (!rallyDecided) std::printf("rally: no head touched the floor in %d s\n", kHeadlessRallyFrames / 60);
+    std::printf("kickpals: ran %d frames headless; --script FILE walks the game, --screenshot PATH shows it\n",
+                static_cast<int>(app->framesRun()));
     return 0;
   }
   return app->Run();
@@ -58,8 +48,7 @@ int Play(const CommandLine& commandLine) {
 
 }  // namespace
 
-std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine,
-                                              std::function<void(bool leftFell, double seconds)> onRallyDecided) {
+std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine) {
   engine::AppSettings settings = commandLine.app;
   ApplyContentPaths(settings);
   auto app = std::make_unique<engine::Application>(settings);
@@ -67,7 +56,7 @@ std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine,
     app->scene().SetSceneList({BuildDemoScene});
     app->scene().LoadSceneNow(0);
   } else {
-    GameSceneOptions options{ContentDataDirectory(), settings.developmentPlatform, std::move(onRallyDecided)};
+    const GameSceneOptions options{ContentDataDirectory()};
     app->scene().SetSceneList(GameSceneList(options));
     app->scene().LoadSceneNow(1);
   }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "CommandLine.h"
@@ -10,10 +9,8 @@ class Application;
 
 // Makes the app the command line asks for (windowed or headless) with the game, or the engine
 // demo, loaded and ready for its first frame: what ./play runs, and what the test harness boots.
-// `onRallyDecided` hears each decided rally of the fighter field. Broken content throws
-// engine::ContentError (or the older loaders' errors).
-std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine,
-                                              std::function<void(bool leftFell, double seconds)> onRallyDecided = {});
+// Broken content throws engine::ContentError.
+std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine);
 
 // Starts the game as the command line asks: windowed or headless, a script, a simulation.
 // Returns the process exit code.

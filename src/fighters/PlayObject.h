@@ -9,8 +9,9 @@ class Object;
 }
 class Player;
 
-// One fighter pair, on the root of the pair template. The fields are wired by the template;
-// the spin measure that feeds the flip missions arrives with the match flow.
+// One fighter pair, on the root of the pair template. The fields are wired by the template.
+// Outside two-player it measures how far its tracked body has spun, through full turns, and
+// advances the flip missions once each when the spread passes two and three turns.
 class PlayObject : public engine::Component {
  public:
   engine::Handle<Player> left;
@@ -22,4 +23,10 @@ class PlayObject : public engine::Component {
   bool isRotate3 = false;
   bool isRotate2 = false;
   engine::Handle<engine::Object> cd;  // marks the human-steered fighter
+
+  static constexpr float kTwoTurns = 720, kThreeTurns = 1080;
+
+ protected:
+  void Start() override;
+  void Update() override;
 };

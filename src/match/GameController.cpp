@@ -17,6 +17,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/Widgets.h"
 #include "profile/GameManager.h"
+#include "profile/MissionId.h"
 #include "scene/SingleInstance.h"
 #include "ui/hud/IngameField.h"
 #include "ui/hud/UIIngame.h"
@@ -201,6 +202,7 @@ void GameController::ScorePoint2P(bool leftScored) {
   } else {
     StartRoutine(Endgame2P());
     isLeftWin = leftScored;
+    GameManager::ins->AdvanceMission(MissionId::FinishTwoPlayerMatch);
   }
 }
 

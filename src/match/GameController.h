@@ -51,6 +51,11 @@ class GameController : public engine::Component {
 
   // The single-instance rule; nothing else.
   void OnStart();
+  // Keeps the pair template for the whole run and points playObject at it (scene set-up).
+  void SetPairTemplate(engine::Template pairTemplate) {
+    pairTemplate_ = std::move(pairTemplate);
+    playObject = &pairTemplate_;
+  }
 
   // Set-up and restart of a two-player match.
   void Start2P();
@@ -102,4 +107,5 @@ class GameController : public engine::Component {
   void ScorePoint2P(bool leftScored);
 
   std::function<void()> pauseCallback_;
+  engine::Template pairTemplate_;
 };

@@ -1,9 +1,13 @@
 #include "match/Init.h"
 
 #include "audio/AudioManager.h"
+#include "match/GameController.h"
 #include "profile/GameManager.h"
+#include "ui/menus/UI.h"
 
 void Init::Awake() {
-  if (GameManager* profile = gameManager.get()) profile->OnStart();
-  if (AudioManager* audio = audioManager.get()) audio->OnStart();
+  gameManager->OnStart();
+  gameController->OnStart();
+  audioManager->OnStart();
+  ui->OnStart();
 }

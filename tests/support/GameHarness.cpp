@@ -34,7 +34,7 @@ void GameHarness::Boot() {
   commandLine.app.dataDirectory = data_;
   commandLine.app.developmentPlatform = options_.developmentPlatform;
   commandLine.engineDemo = options_.engineDemo;
-  app_ = BootGame(commandLine, [](bool, double) {});
+  app_ = BootGame(commandLine);
   player_ = std::make_unique<engine::PlayerActions>(*app_);
 }
 

@@ -44,9 +44,7 @@ class Builder {
   Object& Build(const ArenaVariant& v) {
     Object& root = scene_.CreateObject("Arena");
     root_ = &root;
-    Object& background = Part("Background", "Untagged", {0, catalog_.backgroundY});
-    background.transform().SetLocalScale({catalog_.backgroundScale, catalog_.backgroundScale, 1});
-    AddSprite(background, art_ + "background.svg", kBackgroundOrder);
+    if (options_.background) Background();
     Floor(v.floorWidth);
     const float half = v.floorWidth / 2 + kWallThickness / 2;
     Wall("WallLeft", -half);
@@ -64,9 +62,16 @@ class Builder {
 
   const std::vector<Object*>& floors() const { return floors_; }
 
+  Object& Background() {
+    Object& background = Part("Background", "Untagged", {0, catalog_.backgroundY});
+    background.transform().SetLocalScale({catalog_.backgroundScale, catalog_.backgroundScale, 1});
+    AddSprite(background, art_ + "background.svg", kBackgroundOrder);
+    return background;
+  }
+
  private:
   Object& Part(const char* name, const std::string& tag, Vec2 at) {
-    Object& o = scene_.CreateObject(name, root_);
+    Object& o = scene_.CreateObject(name, root_);  // top-level while there is no root
     o.SetTag(tag);
     o.transform().SetLocalPosition(at);
     return o;
@@ -152,4 +157,11 @@ Object& BuildArena(Scene& scene, const ArenaCatalog& catalog, int map, int varia
   if (options.onFloor)
     for (Object* floor : builder.floors()) options.onFloor(*floor);
   return root;
+}
+
+Object& BuildArenaBackground(Scene& scene, const ArenaCatalog& catalog, int map) {
+  assert(map >= 0 && map < static_cast<int>(catalog.arenas.size()) && "no arena with that map id");
+  Scene::BuildScope scope(scene);
+  const ArenaOptions options;
+  return Builder(scene, catalog, catalog.arenas[map], options).Background();
 }

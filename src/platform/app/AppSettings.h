@@ -14,6 +14,7 @@ struct AppSettings {
   std::filesystem::path dataDirectory;  // empty: the per-user data folder (--data-dir DIR)
   std::filesystem::path artDirectory;   // where sprites are loaded from
   std::filesystem::path soundDirectory; // where sound clips are loaded from
+  std::filesystem::path screenDirectory;  // where screen files are read from
   int maxFrames = -1;                   // stop after this many frames (--frames N); -1 runs on
   std::string finalScreenshot;          // written after the last frame (--screenshot PATH)
   double headlessFrameSeconds = 1.0 / 60;

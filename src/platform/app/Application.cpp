@@ -22,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/ui/FontLibrary.h"
+#include "platform/ui/ScreenLibrary.h"
 #include "platform/ui/UiInput.h"
 
 namespace engine {
@@ -68,6 +69,8 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   scene_->SetService<Random>(random_.get());
   scene_->SetService<PreferenceStore>(preferences_.get());
   scene_->SetService<AdService>(ads_.get());
+  screens_ = std::make_unique<ui::ScreenLibrary>(*scene_, settings_.screenDirectory);
+  scene_->SetService<ui::ScreenLibrary>(screens_.get());
   // In a window the ads are our own cards on screen; headless runs answer at once.
   if (!settings_.headless) SetAdService(std::make_unique<HouseAdService>(*scene_));
 }

@@ -19,7 +19,8 @@ class SpriteCache;
 class Window;
 namespace ui {
 class FontLibrary;
-}
+class ScreenLibrary;
+}  // namespace ui
 
 // Owns the scene with its systems and the engine services, picks the backends and runs frames.
 // Windowed: an SDL window, real sound and input, vsync. Headless: an offscreen renderer that
@@ -42,6 +43,8 @@ class Application {
   PreferenceStore& preferences() { return *preferences_; }
   AdService& ads() { return *ads_; }
   SpriteCache& sprites() { return *spriteCache_; }
+  // The screen files of settings().screenDirectory; it outlives the scenes built from it.
+  ui::ScreenLibrary& screens() { return *screens_; }
   Display& display() { return *display_; }
   // Replaces the ad service (tests use a scripted one they can hold and release).
   void SetAdService(std::unique_ptr<AdService> ads);
@@ -73,6 +76,7 @@ class Application {
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<SpriteCache> spriteCache_;
   std::unique_ptr<ui::FontLibrary> fonts_;
+  std::unique_ptr<ui::ScreenLibrary> screens_;
   std::unique_ptr<Scene> scene_;  // destroyed first: its objects use the services above
   Input* input_ = nullptr;
   EventPump* events_ = nullptr;

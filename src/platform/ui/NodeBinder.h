@@ -31,6 +31,11 @@ class NodeBinder {
   void Bind(Handle<T>& field, std::string_view name) const {
     field = Handle<T>(&Require<T>(Child(name), name));
   }
+  // A component on the node itself (a cell's own animator).
+  template <class T>
+  void BindOwn(Handle<T>& field) const {
+    field = Handle<T>(&Require<T>(node_, "."));
+  }
   // name0, name1, ... up to the first one missing; fewer than minCount is an error.
   template <class T>
   void BindArray(std::vector<Handle<T>>& field, std::string_view name, size_t minCount) const {

@@ -8,12 +8,17 @@
 #include "platform/ui/AnimatorController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PressFeedback.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenBuilder.h"
 #include "platform/ui/ScreenLibrary.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
@@ -73,9 +78,10 @@ void ReadImage(ScreenLibrary& library, const ContentNode& node, Object& object) 
     widgets::AddImage(object, ReadArt(library, node));
     return;
   }
-  node.AllowOnly({"sprite", "color", "native", "raycast"});
+  node.AllowOnly({"sprite", "color", "native", "raycast", "fill"});
   Image& image = widgets::AddImage(object, node.Has("sprite") ? ReadArt(library, node.Member("sprite")) : nullptr);
   if (const auto v = node.Find("color")) image.SetColor(v->Colour());
+  if (const auto v = node.Find("fill")) image.fill = v->Named<Image::Fill>({{"stretch", Image::Fill::Stretch}, {"cover", Image::Fill::Cover}});
   if (const auto v = node.Find("raycast")) image.raycastTarget = v->Bool();
   if (const auto v = node.Find("native"); v && v->Bool()) {
     if (!object.GetComponent<RectTransform>()) node.Fail("a native-size image needs a rect");
@@ -107,22 +113,25 @@ void ReadText(const ScreenLibrary& library, const ContentNode& node, Object& obj
     if (const auto v = node.Find("raycast")) label.raycastTarget = v->Bool();
 }
 
-// true or {"hotkey": "z", "interactable"}.
+// true or {"hotkey": "z", "interactable", "focusable"}.
 void ReadButton(const ContentNode& node, Object& object) {
   KeyCode hotkey = 0;
-  bool interactable = true;
+  bool interactable = true, focusable = true;
   if (!node.IsObject()) {
     if (!node.Bool()) return;
   } else {
-    node.AllowOnly({"hotkey", "interactable"});
+    node.AllowOnly({"hotkey", "interactable", "focusable"});
     if (const auto v = node.Find("hotkey")) {
       const auto key = KeyFromName(v->Text());
       if (!key) v->Fail("names no key the game knows");
       hotkey = *key;
     }
     if (const auto v = node.Find("interactable")) interactable = v->Bool();
+    if (const auto v = node.Find("focusable")) focusable = v->Bool();
   }
-  widgets::AddButton(object, hotkey).SetInteractable(interactable);
+  Button& button = widgets::AddButton(object, hotkey);
+  button.SetInteractable(interactable);
+  button.focusable = focusable;
 }
 
 Object& ChildNamed(Object& object, const ContentNode& nameNode) {
@@ -203,14 +212,72 @@ void ReadAnimator(const ScreenLibrary& library, const ContentNode& node, Object&
   if (const auto v = node.Find("speed")) animator.SetSpeed(v->Float(NumberRange::Between(-100, 100)));
 }
 
-// {"design": [w, h], "order", "modal"}.
+// {"design": [w, h], "fit": "letterbox"|"expand", "order", "modal"}.
 void ReadCanvas(const ContentNode& node, Object& object) {
-  node.AllowOnly({"design", "order", "modal"});
+  node.AllowOnly({"design", "fit", "order", "modal"});
   CanvasSettings settings;
+  if (const auto v = node.Find("fit"))
+    settings.fitMode = v->Named<CanvasFit::Mode>({{"letterbox", CanvasFit::Mode::Letterbox}, {"expand", CanvasFit::Mode::Expand}});
   if (const auto v = node.Find("design")) settings.designSize = v->Vector(NumberRange::Between(1, 100000));
   if (const auto v = node.Find("order")) settings.order = v->Int(-1000, 1000);
   if (const auto v = node.Find("modal")) settings.modal = v->Bool();
   object.AddComponent<Canvas>(settings);
+}
+
+// {"axis": "vertical"|"horizontal", "spacing", "padding", "decelerationRate", "elasticity", "wheelStep"}.
+void ReadScrollList(const ContentNode& node, Object& object) {
+  node.AllowOnly({"axis", "spacing", "padding", "decelerationRate", "elasticity", "wheelStep"});
+  auto& list = object.AddComponent<ScrollList>();
+  ScrollListSettings& s = list.settings;
+  if (const auto v = node.Find("axis"))
+    s.axis = v->Named<ScrollAxis>({{"vertical", ScrollAxis::Vertical}, {"horizontal", ScrollAxis::Horizontal}});
+  if (const auto v = node.Find("spacing")) s.spacing = v->Float(NumberRange::Between(0, 10000));
+  if (const auto v = node.Find("padding")) s.padding = v->Float(NumberRange::Between(0, 10000));
+  if (const auto v = node.Find("decelerationRate")) s.decelerationRate = v->Float(NumberRange::Fraction());
+  if (const auto v = node.Find("elasticity")) s.elasticity = v->Float(NumberRange::Positive());
+  if (const auto v = node.Find("wheelStep")) s.wheelStep = v->Float(NumberRange::Positive());
+}
+
+// A descendant by a path below the node ("playBtn", "panel/playBtn").
+Object& Below(Object& object, const ContentNode& pathNode) {
+  const std::string path = pathNode.NonEmptyText();
+  Object* found = object.Find(path);
+  if (!found) pathNode.Fail("names nothing below " + object.name() + ": \"" + path + "\"");
+  return *found;
+}
+
+template <class T>
+T& Carrying(Object& object, const ContentNode& pathNode, const char* kind) {
+  T* component = Below(object, pathNode).GetComponent<T>();
+  if (!component) pathNode.Fail(std::string("must name a ") + kind);
+  return *component;
+}
+
+// {"default": a focusable below, "back": a button below}: the screen's first focus for keys and
+// pads, and what Escape and pad B press.
+void ReadFocusScope(const ContentNode& node, Object& object) {
+  node.AllowOnly({"default", "back"});
+  auto& scope = object.AddComponent<FocusScope>();
+  if (const auto v = node.Find("default")) scope.defaultFocus = &Carrying<Selectable>(object, *v, "focusable widget");
+  if (const auto v = node.Find("back")) scope.backButton = &Carrying<Button>(object, *v, "button");
+}
+
+// true or {"scale", "pressSeconds", "releaseSeconds", "pressedSprite"}.
+void ReadPressFeedback(ScreenLibrary& library, const ContentNode& node, Object& object) {
+  PressFeedbackSettings settings;
+  if (!node.IsObject()) {
+    if (!node.Bool()) return;
+  } else {
+    node.AllowOnly({"scale", "pressSeconds", "releaseSeconds", "pressedSprite"});
+    if (const auto v = node.Find("scale")) settings.pressedScale = v->Float(NumberRange::Between(0.1, 2));
+    if (const auto v = node.Find("pressSeconds")) settings.pressSeconds = v->Float(NumberRange::Between(0, 5));
+    if (const auto v = node.Find("releaseSeconds")) settings.releaseSeconds = v->Float(NumberRange::Between(0, 5));
+    if (const auto v = node.Find("pressedSprite")) {
+      settings.pressedSprite = v->NonEmptyText();
+      library.NoteArt(settings.pressedSprite);
+    }
+  }
+  object.AddComponent<PressFeedback>(settings);
 }
 
 }  // namespace
@@ -225,6 +292,10 @@ void ScreenBuilder::AddWidgets(const std::string& fileName, const ContentNode& n
   if (const auto v = node.Find("slider")) ReadSlider(*v, object);
   if (const auto v = node.Find("scrollView")) ReadScrollView(library_, fileName, *v, object);
   if (const auto v = node.Find("animator")) ReadAnimator(library_, *v, object);
+  if (const auto v = node.Find("scrollList")) ReadScrollList(*v, object);
+  if (const auto v = node.Find("mask"); v && v->Bool()) RectMask::On(object);
+  if (const auto v = node.Find("pressFeedback")) ReadPressFeedback(library_, *v, object);
+  if (const auto v = node.Find("focusScope")) ReadFocusScope(*v, object);
 }
 
 }  // namespace engine::ui

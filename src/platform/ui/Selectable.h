@@ -15,9 +15,13 @@ class Selectable : public PointerHandler {
   // Whether the scene's UiInput has its focus here.
   bool isFocused() const;
 
-  // Whether the focus may rest here: active, enabled and interactable. UiInput also keeps the
-  // focus off widgets under a modal canvas and, when moving it, off screen.
-  virtual bool CanFocus() const { return isActiveAndEnabled() && interactable_; }
+  // False for widgets that keys and pads work without focusing (a match's kick buttons, which
+  // have their own keys and pad buttons): the focus passes them by.
+  bool focusable = true;
+
+  // Whether the focus may rest here: focusable, active, enabled and interactable. UiInput also
+  // keeps the focus off widgets under a modal canvas and, when moving it, off screen.
+  virtual bool CanFocus() const { return focusable && isActiveAndEnabled() && interactable_; }
 
   // Return, Space or pad A while this widget has the focus.
   virtual void OnSubmit() {}

@@ -1,0 +1,54 @@
+#include "scene/MatchService.h"
+
+#include "fighters/Ground.h"
+#include "match/GameController.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraFollow.h"
+#include "scene/arenas/ArenaBuilder.h"
+#include "scene/arenas/ArenaCatalog.h"
+#include "scene/fighters/FighterTuning.h"
+#include "scene/fighters/PairTemplate.h"
+
+using engine::Object;
+
+namespace {
+constexpr float kCameraSize = 3.6f;
+constexpr float kCameraZ = -10;
+}  // namespace
+
+GameController& CreateMatchService(engine::Scene& scene, const std::string& contentDataDirectory) {
+  const FighterTuning tuning = FighterTuning::Load(contentDataDirectory);
+  const ArenaCatalog arenas = ArenaCatalog::Load(contentDataDirectory);
+  engine::Scene::BuildScope scope(scene);
+
+  Object& camera = scene.CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.transform().SetPosition({0, 0, kCameraZ});
+  camera.AddComponent<engine::Camera>().orthographicSize = kCameraSize;
+  auto& follow = camera.AddComponent<engine::CameraFollow>();
+
+  Object& object = scene.CreateObject("GameController");
+  GameController& controller = object.AddComponent<GameController>();
+  controller.mainCamera = &follow;
+  controller.SetPairTemplate(MakePairTemplate(tuning));
+
+  ArenaOptions options;
+  options.background = false;
+  options.onFloor = [](Object& floor) { floor.AddComponent<Ground>(); };
+  for (int map = 0; map < static_cast<int>(arenas.arenas.size()); ++map) {
+    Map variants;
+    for (int variant = 0; variant < static_cast<int>(arenas.arenas[map].variants.size()); ++variant) {
+      Object& arena = BuildArena(scene, arenas, map, variant, options);
+      arena.SetName("Arena " + arenas.arenas[map].slug + " " + std::to_string(variant));
+      arena.SetActive(false);
+      variants.maps.emplace_back(arena);
+    }
+    controller.maps.push_back(std::move(variants));
+    Object& backdrop = BuildArenaBackground(scene, arenas, map);
+    backdrop.SetActive(false);
+    controller.bgs.emplace_back(backdrop);
+  }
+  return controller;
+}

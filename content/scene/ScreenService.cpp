@@ -1,0 +1,35 @@
+#include "scene/ScreenService.h"
+
+#include "match/GameController.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/io/ContentError.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenLibrary.h"
+#include "scene/MultiScreen.h"
+#include "scene/ScreenClasses.h"
+#include "ui/menus/UI.h"
+
+namespace {
+constexpr const char* kRootFile = "ui.json";
+}
+
+UI& CreateScreens(engine::Scene& scene, GameController& match) {
+  auto& library = scene.RequireService<engine::ui::ScreenLibrary>();
+  RegisterScreenClasses(library);
+  engine::Object& root = library.Build(kRootFile);
+  UI* ui = root.GetComponent<UI>();
+  auto* canvas = root.GetComponent<engine::ui::Canvas>();
+  if (!ui || !canvas) throw engine::ContentError(kRootFile, root.name(), "the root must carry the UI component and a canvas");
+
+  engine::Scene::BuildScope scope(scene);
+  auto& fitting = scene.CreateObject("MultiScreen").AddComponent<MultiScreen>();
+  fitting.scaler = canvas;
+  fitting.screenSize = canvas->settings().designSize;
+  fitting.UICamera = &root;
+  for (const auto& backdrop : match.bgs)
+    if (engine::Object* o = backdrop.get())
+      if (auto* picture = o->GetComponent<engine::SpriteRenderer>()) fitting.bgs.emplace_back(picture);
+  return *ui;
+}

@@ -1,0 +1,68 @@
+#include "ui/hud/UIReady.h"
+
+#include "audio/AudioManager.h"
+#include "match/GameController.h"
+#include "platform/core/Object.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NodeBinder.h"
+
+void UIReady::Bind(engine::ui::NodeBinder& b) {
+  b.Bind(left, "left");
+  b.Bind(right, "right");
+  b.Bind(rightBtn, "rightBtn");
+  b.Bind(rightBtn1, "rightBtn1");
+  b.Bind(rightBtn2, "rightBtn2");
+  b.Bind(rightBtn3, "rightBtn3");
+  b.Bind(rightBtn4, "rightBtn4");
+  b.Bind(leftBtn, "leftBtn");
+  b.Bind(leftArrowImg, "leftArrowImg");
+  b.Bind(rightArrowImg, "rightArrowImg");
+  b.Value(speed, "speed");
+  // Recorded once, when the prompt is made, so every showing starts the bobbing from here.
+  leftArrowPos = leftArrowImg->transform().position();
+  rightArrowPos = rightArrowImg->transform().position();
+}
+
+void UIReady::Awake() {
+  for (const auto* button : {&rightBtn, &rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4, &leftBtn})
+    (*button)->onClick.AddListener(*this, [this] { Play(); });
+}
+
+void UIReady::Play() {
+  engine::Time::SetTimeScale(1);
+  Show(false);
+}
+
+void UIReady::UpdateInformation() {
+  ControlUI::UpdateInformation();
+  AudioManager::ins->PlayAudioClip(ClipType::bell, false);
+  engine::Time::SetTimeScale(0);
+  leftArrowImg->transform().SetPosition(leftArrowPos);
+  rightArrowImg->transform().SetPosition(rightArrowPos);
+  StartRoutine(Anim());
+  const GameMode mode = GameController::ins->gameMode;
+  const bool fourBouts = mode == GameMode::OneForAll;
+  const bool twoSides = mode == GameMode::OneForAll || mode == GameMode::TwoPlayer;
+  left->SetActive(twoSides);
+  right->SetActive(true);
+  leftBtn->object().SetActive(mode == GameMode::TwoPlayer);
+  rightBtn->object().SetActive(!fourBouts);
+  for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(fourBouts);
+}
+
+engine::Routine UIReady::Anim() {
+  for (;;) {
+    for (float direction : {-1.f, 1.f}) {
+      for (int i = 0; i < kArrowSteps; ++i) {
+        for (engine::ui::Image* arrow : {leftArrowImg.get(), rightArrowImg.get()}) {
+          if (!arrow) continue;
+          const engine::Vec3 at = arrow->transform().localPosition();
+          arrow->transform().SetLocalPosition(at + engine::Vec3(0, direction * speed, 0));
+        }
+        co_await engine::WaitRealtime(kArrowStepSeconds);
+      }
+    }
+  }
+}

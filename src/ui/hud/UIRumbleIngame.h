@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/menus/ControlUI.h"
+
+// The rumble mode's in-match display.
+class UIRumbleIngame : public ControlUI {};

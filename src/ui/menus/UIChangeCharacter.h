@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/menus/UIComingSoon.h"
+
+// The character shop.
+class UIChangeCharacter : public UIComingSoon {};

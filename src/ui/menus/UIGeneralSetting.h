@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/core/Handle.h"
+#include "ui/menus/ControlUI.h"
+
+namespace engine::ui {
+class Button;
+}
+class UISetting;
+
+// The bar above the home screen: the settings button that folds the settings panel in and
+// out, and two buttons that open the missions. missionBtn shows exactly while the panel is folded in.
+class UIGeneralSetting : public ControlUI {
+ public:
+  engine::Handle<engine::ui::Button> settingBtn;
+  engine::Handle<engine::ui::Button> missionBtn;
+  engine::Handle<engine::ui::Button> missionBtn2;
+  engine::Handle<UISetting> setting;
+  bool isSettingOn = false;
+
+  void Setting();
+  void Mission();
+  // Every showing starts with the panel folded in.
+  void UpdateInformation() override;
+
+  void Bind(engine::ui::NodeBinder& binder) override;
+
+ protected:
+  void Awake() override;
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/menus/UIComingSoon.h"
+
+// The online mode's screens.
+class UIOnline : public UIComingSoon {};
