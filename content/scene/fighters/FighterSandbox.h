@@ -18,5 +18,5 @@ struct SandboxOptions {
 // A try-out field for the fighters until the game screens exist: an arena with one pair and a
 // camera. Keys: M next map, V next variant, C next characters, R a fresh pair. A decided rally
 // shows the burst on the fallen head and puts up a fresh pair a moment later.
-// Needs a PhysicsWorld and a Random in the scene; broken content throws TuningError.
+// Needs a PhysicsWorld and a Random in the scene; broken content throws engine::ContentError.
 void BuildFighterSandbox(engine::Scene& scene, const SandboxOptions& options);
