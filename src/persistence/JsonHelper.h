@@ -24,12 +24,12 @@ class JsonHelper {
     return prettyPrint ? engine::ToPrettyJson(json) : engine::ToCompactJson(json);
   }
 
-  // ValueFormatError when the text is not JSON or not a list of T.
+  // ValueFormatError when the text is not JSON (or past the limits) or not a list of T.
   template <class T>
-  static std::vector<T> FromJson(std::string_view json) {
+  static std::vector<T> FromJson(std::string_view json, const engine::JsonLimits& limits = {}) {
     Wrapper<T> wrapper;
     try {
-      engine::Json parsed = engine::ParseJson(json);
+      engine::Json parsed = engine::ParseJson(json, limits);
       parsed.at("Items").get_to(wrapper.Items);
     } catch (const std::exception& e) {
       throw ValueFormatError(std::string("not a stored list: ") + e.what());

@@ -177,7 +177,7 @@ TEST_F(GameManagerTest, CatalogThatShrankDropsAChoiceBeyondItsRows) {
 TEST_F(GameManagerTest, SecondInstanceDestroysItselfAndLeavesTheFirstIntact) {
   GameManager& first = Start();
   first.SetCoin(40);
-  GameManager& second = run->AddProfile(characters, missions, maps);
+  GameManager& second = run->AddProfile(*this);
   second.OnStart();
   EXPECT_EQ(GameManager::ins.get(), &first);
   EXPECT_TRUE(second.object().destroyPending());

@@ -39,7 +39,7 @@ ContentReader::ContentReader(const std::filesystem::path& file, const JsonLimits
     : fileName_(file.filename().string()) {
   std::string text;
   try {
-    text = Files::ReadAll(file);
+    text = Files::ReadAll(file, limits.maxBytes);
   } catch (const FileError& e) {
     Fail("", std::string("cannot be read (") + e.what() + ")");
   }
