@@ -18,16 +18,12 @@ namespace {
 // How long a headless run waits for the first head to touch the floor.
 constexpr int kHeadlessRallyFrames = 120 * 60;
 
-// A script ends the run when it is done; the final screenshot shows where it ended.
+// A script ends the run when it is done; the final screenshot shows where it ended. A failed
+// one has been reported by the renderer.
 int RunScript(engine::Application& app, const CommandLine& commandLine) {
   const int result = engine::RunScriptFile(app, commandLine.script);
   const std::string& shot = commandLine.app.finalScreenshot;
-  if (!shot.empty()) {
-    if (auto r = engine::PlayerActions(app).Screenshot(shot); !r) {
-      std::fprintf(stderr, "%s\n", r.message.c_str());
-      if (result == 0) return 1;
-    }
-  }
+  if (!shot.empty() && !engine::PlayerActions(app).Screenshot(shot) && result == 0) return 1;
   return result;
 }
 
@@ -35,7 +31,7 @@ int Play(const CommandLine& commandLine) {
   engine::AppSettings settings = commandLine.app;
   ApplyContentPaths(settings);
   engine::Application app(settings);
-  if (app.headless()) std::puts("kickpals: no display, running headless");
+  if (app.noDisplay()) std::puts("kickpals: no display, running headless");
   // Headless with nothing else asked for: one computer-against-computer rally, then stop.
   const bool oneRally = app.headless() && !commandLine.engineDemo && commandLine.script.empty() && settings.maxFrames < 0;
 

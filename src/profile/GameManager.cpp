@@ -8,7 +8,7 @@
 #include "persistence/ValueFormatError.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
-#include "platform/device/Random.h"
+#include "platform/device/ProfileRandom.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
 #include "platform/ui/Utf8.h"
@@ -281,7 +281,7 @@ bool GameManager::CheckMission() const {
 }
 
 void GameManager::ResetMission() {
-  auto& random = scene().RequireService<engine::Random>();
+  auto& random = scene().RequireService<engine::ProfileRandom>();
   const int rows = static_cast<int>(missionData.missionData.size());
   missions.clear();
   // The catalog check guarantees three rows; fewer would never finish the draw.

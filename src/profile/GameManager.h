@@ -17,7 +17,7 @@
 
 // The player's profile, and where the rest of the game finds the catalogs. Every setter writes
 // its value file before returning. Needs the scene services engine::PreferenceStore,
-// engine::Device (today's date) and engine::Random (mission draws).
+// engine::Device (today's date) and engine::ProfileRandom (mission draws).
 //
 // A damaged profile never stops the game and never costs the player a readable value: each
 // value that cannot be read is reported on stderr, kept aside as "<key>.damaged" and starts

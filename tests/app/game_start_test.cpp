@@ -5,6 +5,7 @@
 #include "persistence/EncryptHelper.h"
 #include "platform/app/Application.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Random.h"
 #include "platform/io/Files.h"
 #include "profile/GameManager.h"
 #include "scene/GameScene.h"
@@ -23,12 +24,36 @@ class GameBoot {
     settings.seed = 11;
     ApplyContentPaths(settings);
     app = std::make_unique<engine::Application>(settings);
-    app->scene().SetSceneList(GameSceneList({ContentDataDirectory(), false, [](bool, double) {}}));
+    auto onRally = [this](bool leftFell, double seconds) { rallies.push_back({leftFell, seconds}); };
+    app->scene().SetSceneList(GameSceneList({ContentDataDirectory(), false, onRally}));
     app->scene().LoadSceneNow(1);
   }
   ~GameBoot() { engine::Files::SetDataDirectory({}); }
+  // Plays until the first rally is decided.
+  std::pair<bool, double> FirstRally() {
+    while (rallies.empty() && app->framesRun() < 60 * 120) app->RunFrame();
+    return rallies.empty() ? std::pair{false, -1.0} : rallies.front();
+  }
+
+  std::vector<std::pair<bool, double>> rallies;
   std::unique_ptr<engine::Application> app;
 };
+
+// The first boot makes a profile and draws its missions; the second loads it and draws none. The
+// profile's draws come from their own stream, so the match plays out the same.
+TEST(GameStartTest, TheSameSeedPlaysTheSameMatchWhateverTheProfileDraws) {
+  testing_support::TemporaryDirectory saves;
+  std::pair<bool, double> rallies[2];
+  int draws[2];
+  for (int run = 0; run < 2; ++run) {
+    GameBoot boot(saves.path());
+    rallies[run] = boot.FirstRally();
+    draws[run] = boot.app->random().RangeInt(0, 1 << 30);
+  }
+  EXPECT_GT(rallies[0].second, 0) << "no rally was decided";
+  EXPECT_EQ(rallies[0], rallies[1]);
+  EXPECT_EQ(draws[0], draws[1]);
+}
 
 TEST(GameStartTest, FirstRunCreatesTheProfileAndALaterRunLoadsIt) {
   testing_support::TemporaryDirectory saves;

@@ -8,7 +8,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
-#include "platform/device/Random.h"
+#include "platform/device/ProfileRandom.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
 #include "profile/GameManager.h"
@@ -198,7 +198,7 @@ TEST(ProfileService, StartsTheProfileFromTheGameContent) {
   {
     engine::PreferenceStore preferences(saves / "preferences.json");
     engine::Device device;
-    engine::Random random(3);
+    engine::ProfileRandom random(3);
     engine::Scene scene;
     scene.SetService(&preferences);
     scene.SetService(&device);

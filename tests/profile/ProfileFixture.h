@@ -4,7 +4,7 @@
 #include "persistence/PersistenceFixture.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
-#include "platform/device/Random.h"
+#include "platform/device/ProfileRandom.h"
 #include "platform/io/PreferenceStore.h"
 #include "profile/GameManager.h"
 
@@ -32,7 +32,7 @@ struct ProfileRun {
 
   engine::PreferenceStore preferenceStore;
   engine::Device device;
-  engine::Random random;
+  engine::ProfileRandom random;
   engine::Date today;
   engine::Scene scene;
 };

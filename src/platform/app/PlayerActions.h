@@ -30,7 +30,8 @@ class PlayerActions {
   Result WaitGameSeconds(double seconds);
   void WaitRealSeconds(double seconds);
   void Frames(int count);
-  // Draws the frame as it stands, without advancing time.
+  // Draws the frame as it stands, without advancing time. Why a shot failed is the renderer's
+  // to report; the result only says that it did.
   Result Screenshot(const std::string& file);
   Result ExpectActive(std::string_view path) const;
   Result ExpectText(std::string_view path, std::string_view text) const;

@@ -51,7 +51,10 @@ void PreferenceStore::SetAside(const std::string& why) {
 
 void PreferenceStore::Save() const {
   try {
-    Files::WriteAtomic(file_, ToPrettyJson(values_));
+    // Indented for people, unless that would make the file too large to be read back.
+    std::string text = ToPrettyJson(values_);
+    if (text.size() > limits.maxBytes) text = ToCompactJson(values_);
+    Files::WriteAtomic(file_, text);
   } catch (const std::exception& e) {
     std::cerr << "preferences: cannot save (" << e.what() << "); the change lasts for this run only\n";
   }
