@@ -120,17 +120,18 @@ TEST_F(ArenaTest, TheFourOneForAllBoutsCannotReachEachOther) {
   BuildArena(scene, Arenas(), 0, 0, options);
   const Template pairTemplate = MakePairTemplate(FighterTuning::Load(KP_CONTENT_DIR "/data"));
   const float places[] = {-4.5f, -1.5f, 1.5f, 4.5f};
-  std::vector<PlayObject*> pairs;
+  std::vector<Handle<PlayObject>> pairs;  // a pair destroyed mid-run reads empty, not freed
   for (float x : places) {
     Object& pair = scene.Instantiate(pairTemplate);
     pair.transform().SetPosition({x, 0});
-    pairs.push_back(pair.GetComponent<PlayObject>());
+    pairs.emplace_back(pair.GetComponent<PlayObject>());
   }
   for (int frame = 0; frame < 60 * 20; ++frame) {
     scene.RunFrame(1.0 / 60);
     for (size_t i = 0; i < pairs.size(); ++i) {
       std::vector<Rigidbody2D*> bodies;
-      if (pairs[i]) pairs[i]->object().GetComponentsInChildren<Rigidbody2D>(bodies);
+      ASSERT_TRUE(pairs[i]) << "bout " << i << " lost its pair";
+      pairs[i]->object().GetComponentsInChildren<Rigidbody2D>(bodies);
       for (Rigidbody2D* b : bodies) ASSERT_NEAR(b->position().x, places[i], 1.5f) << "bout " << i;
     }
   }

@@ -16,12 +16,14 @@ namespace {
 class SandboxTest : public ::testing::Test {
  protected:
   SandboxTest() { scene.SetService<Random>(&random); scene.SetService<Input>(&input); }
+  // The callback goes through `options`, so a test can watch the field at each fall.
   void Build(bool keys) {
-    SandboxOptions options;
     options.dataDirectory = KP_CONTENT_DIR "/data";
     options.keysDrive = keys;
     options.onRallyDecided = [this](bool leftFell, double seconds) { rallies.push_back({leftFell, seconds}); };
-    BuildFighterSandbox(scene, options);
+    SandboxOptions forwarding = options;
+    forwarding.onRallyDecided = [this](bool leftFell, double seconds) { options.onRallyDecided(leftFell, seconds); };
+    BuildFighterSandbox(scene, forwarding);
   }
   void Seconds(double s) {
     for (int i = 0; i < static_cast<int>(s * 60); ++i) scene.RunFrame(1.0 / 60);
@@ -35,15 +37,23 @@ class SandboxTest : public ::testing::Test {
   PhysicsWorld& world = scene.AddSystem(std::make_unique<PhysicsWorld>(scene));
   Input& input = scene.AddSystem(std::make_unique<Input>());
   Random random{9};
+  SandboxOptions options;
   std::vector<Rally> rallies;
 };
 
 TEST_F(SandboxTest, TheComputerPlaysRalliesAndAFreshPairFollowsEachFall) {
   Build(false);
+  std::vector<ObjectId> pairs;  // the pair on the field at each fall
+  options.onRallyDecided = [&](bool, double seconds) {
+    rallies.push_back({false, seconds});
+    pairs.push_back(scene.Find("PlayObject")->id());
+  };
   Seconds(40);
   ASSERT_GE(rallies.size(), 2u);
   EXPECT_GT(rallies[0].seconds, 0);
-  EXPECT_NE(scene.Find("PlayObject"), nullptr);
+  // Each rally was played by its own pair: the one that fell was replaced.
+  for (size_t i = 1; i < pairs.size(); ++i)
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(pairs[i], pairs[j]) << "rally " << j << " and " << i;
 }
 
 TEST_F(SandboxTest, WithKeysDrivingNobodyKicksByItselfAndTheMapKeyChangesTheArena) {
