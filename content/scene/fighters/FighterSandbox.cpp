@@ -12,8 +12,9 @@
 #include "match/Tags.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/io/Json.h"
+#include "platform/io/ContentReader.h"
 #include "platform/render/Camera.h"
+#include "scene/Catalogs.h"
 #include "scene/arenas/ArenaBuilder.h"
 #include "scene/fighters/PairTemplate.h"
 
@@ -30,10 +31,11 @@ constexpr float kCameraHeight = 3.2f;
 std::vector<std::string> CharacterSlugs(const std::string& dataDirectory) {
   std::vector<std::string> slugs;
   try {
-    const Json root = ReadJsonFile(std::filesystem::path(dataDirectory) / "characters.json");
-    for (const Json& row : root.at("characterData"))
-      slugs.push_back(std::filesystem::path(row.at("sprites").at(0).get<std::string>()).parent_path().filename());
-  } catch (const std::exception& e) {
+    GameCatalogs catalogs;
+    ReadCatalogFile(ContentReader(std::filesystem::path(dataDirectory) / "characters.json"), catalogs);
+    for (const CharacterInformation& row : catalogs.characterData.characterData)
+      slugs.push_back(std::filesystem::path(row.sprites.front()).parent_path().filename());
+  } catch (const ContentError& e) {
     std::fprintf(stderr, "sandbox: no character list, every fighter is Pip (%s)\n", e.what());
   }
   if (slugs.empty()) slugs.push_back("pip");
