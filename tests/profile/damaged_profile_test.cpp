@@ -95,6 +95,13 @@ TEST_F(DamagedProfileTest, OnlyTheDamagedValueIsResetAndWrittenBack) {
                                  R"({"id":1,"curValue":0,"claimed":false,"claimed2":false},)"
                                  R"({"id":1,"curValue":0,"claimed":false,"claimed2":false}]})")),
        ExpectFreshDraw},
+      // Numbers no stored field can hold (found by fuzzing: 2E226 converted into an int).
+      {"Last Time Mission Key", (Scrambled(R"({"Items":[14,3,2E226]})")),
+       [](GameManager& gm) { EXPECT_EQ(gm.LastTimeMission(), (engine::Date{2026, 3, 14})); }},
+      {"Mission Key", (Scrambled(R"({"Items":[{"id":1,"curValue":4294967297,"claimed":false,"claimed2":false},)"
+                                 R"({"id":2,"curValue":0,"claimed":false,"claimed2":false},)"
+                                 R"({"id":3,"curValue":0,"claimed":false,"claimed2":false}]})")),
+       ExpectFreshDraw},
       // Without its date the set cannot be known to be today's: a fresh one is drawn.
       {"Last Time Mission Key", (Scrambled(R"({"Items":[31,2,2026]})")),
        [](GameManager& gm) {
