@@ -14,7 +14,10 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLineUsage() {
   return "usage: kickpals [--headless] [--frames N] [--screenshot PATH] [--script FILE]\n"
-         "                [--data-dir DIR] [--dev] [--seed N] [--simulate N] [--demo]\n";
+         "                [--data-dir DIR] [--dev] [--seed N] [--simulate N] [--demo]\n"
+         "  --frames N stops after N frames; a script sets its own length (its frames and wait\n"
+         "  actions), so --frames and --script do not go together. --simulate plays rallies on\n"
+         "  its own: no --script, no --demo.\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -55,13 +58,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--script") {
       if (const std::string* v = value("a file")) cl.script = *v;
     } else if (a == "--data-dir") {
-      if (const std::string* v = value("a folder")) cl.app.dataDirectory = *v;
+      const std::string* v = value("a folder");
+      if (!v) break;
+      if (v->empty()) cl.error = "--data-dir needs a folder, not an empty name";
+      cl.app.dataDirectory = *v;
     } else {
       cl.error = "unknown argument: " + a;
     }
     if (!cl.error.empty()) break;
   }
-  if (cl.error.empty() && !cl.app.finalScreenshot.empty() && cl.app.maxFrames < 0 && cl.script.empty())
+  if (!cl.error.empty()) return cl;
+  const bool framesGiven = cl.app.maxFrames >= 0;
+  if (!cl.app.finalScreenshot.empty() && !framesGiven && cl.script.empty())
     cl.error = "--screenshot needs --frames N (or a script)";
+  else if (framesGiven && !cl.script.empty())
+    cl.error = "--frames does not go with --script: the script sets its own length (frames N, wait S)";
+  else if (cl.simulateRallies > 0 && (!cl.script.empty() || cl.engineDemo))
+    cl.error = std::string("--simulate plays rallies on its own: it does not go with ") + (cl.engineDemo ? "--demo" : "--script");
   return cl;
 }

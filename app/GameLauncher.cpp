@@ -18,22 +18,18 @@ namespace {
 // How long a headless run with nothing else to do plays: ten seconds at the fixed frame time.
 constexpr int kHeadlessFrames = 600;
 
-// A script ends the run when it is done; the final screenshot shows where it ended.
+// A script ends the run when it is done; the final screenshot shows where it ended. A failed
+// one has been reported by the renderer.
 int RunScript(engine::Application& app, const CommandLine& commandLine) {
   const int result = engine::RunScriptFile(app, commandLine.script);
   const std::string& shot = commandLine.app.finalScreenshot;
-  if (!shot.empty()) {
-    if (auto r = engine::PlayerActions(app).Screenshot(shot); !r) {
-      std::fprintf(stderr, "%s\n", r.message.c_str());
-      if (result == 0) return 1;
-    }
-  }
+  if (!shot.empty() && !engine::PlayerActions(app).Screenshot(shot) && result == 0) return 1;
   return result;
 }
 
 int Play(const CommandLine& commandLine) {
   const std::unique_ptr<engine::Application> app = BootGame(commandLine);
-  if (app->headless()) std::puts("kickpals: no display, running headless");
+  if (app->noDisplay()) std::puts("kickpals: no display, running headless");
   if (!commandLine.script.empty()) return RunScript(*app, commandLine);
   // Headless with nothing else asked for: a few seconds of the game, then a word on what ran.
   if (app->headless() && commandLine.app.maxFrames < 0) {

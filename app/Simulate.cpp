@@ -132,7 +132,7 @@ int RunSimulation(const SimulationRequest& request, std::ostream& out) {
   try {
     tuning = FighterTuning::Load(request.dataDirectory);
     arenas = ArenaCatalog::Load(request.dataDirectory);
-  } catch (const TuningError& e) {
+  } catch (const engine::ContentError& e) {
     std::cerr << "kickpals: " << e.what() << "\n";
     return 1;
   }

@@ -11,9 +11,11 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=; [ "$(id -u)" = 0 ] || sudo=sudo
-echo "installing: ${missing[*]}" >&2
+echo "deps: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get install -y -qq "${missing[@]}" >/dev/null 2>&1 || {
+  echo "deps: updating the package lists first" >&2
   $sudo apt-get update -qq >/dev/null
   $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
+echo "deps: installed" >&2

@@ -1,218 +1,211 @@
 #include "scene/Catalogs.h"
 
+#include <cassert>
+#include <climits>
+
+#include "platform/io/Files.h"
 #include "profile/GameManager.h"
-#include "scene/CatalogsReader.h"
 
 namespace {
 
-using engine::Json;
+using engine::ContentNode;
+using engine::ContentReader;
 
 template <class Reward>
-std::vector<Reward> ReadRewards(const CatalogsReader& file, const Json& row, size_t index) {
+std::vector<Reward> ReadRewards(const ContentNode& row) {
   std::vector<Reward> rewards;
-  const Json& list = file.Array(row, index, "rewards");
-  if (list.empty()) file.FailRow(index, "\"rewards\" must hold at least one reward");
-  for (const Json& entry : list) {
+  for (const ContentNode& entry : row.Member("rewards").Items(1)) {
     Reward reward;
-    reward.reward = file.Named<RewardType>(entry, index, "reward",
-                                           {{"Coin", RewardType::Coin}, {"Diamond", RewardType::Diamond}});
-    reward.value = file.Int(entry, index, "value");
-    if (reward.value <= 0) file.FailRow(index, "a reward's \"value\" must be above 0");
+    reward.reward = entry.Member("reward").Named<RewardType>({{"Coin", RewardType::Coin}, {"Diamond", RewardType::Diamond}});
+    reward.value = entry.Member("value").Int(1);
     rewards.push_back(reward);
   }
   return rewards;
 }
 
-void RequireArt(const CatalogsReader& file, size_t index, const char* member, const std::string& path) {
-  if (path.empty()) file.FailRow(index, std::string("\"") + member + "\" must name an art file");
+// Ids are positions: the profile and the screens index the catalog with them.
+int PositionId(const ContentNode& row, size_t index) {
+  const ContentNode id = row.Member("id");
+  const int value = id.Int();
+  if (value < 0 || static_cast<size_t>(value) != index)
+    id.Fail("must equal the row's position " + std::to_string(index) + ", found " + std::to_string(value));
+  return value;
 }
 
-CharacterData ReadCharacters(const std::string& dir) {
-  CatalogsReader file(dir, "characters.json");
-  const Json& rows = file.List("characterData");
-  if (rows.empty()) file.Fail("needs at least one character");
-  CharacterData data;
+// A whole number of at least `min`, the rule saying what the number counts.
+int Count(const ContentNode& node, int min, const std::string& meaning) {
+  if (!node.json().is_number_integer() || node.json().get<long long>() < min)
+    node.Fail("is " + meaning + ": a whole number of at least " + std::to_string(min));
+  return node.Int(min);
+}
+
+std::string Art(const ContentNode& row, const char* member) {
+  const ContentNode path = row.Member(member);
+  if (path.Text().empty()) path.Fail("must name an art file");
+  return path.Text();
+}
+
+void ReadCharacters(const ContentNode& root, GameCatalogs& into) {
+  const auto rows = root.Member("characterData").Items(1);
+  CharacterData& data = into.characterData;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const Json& row = rows[i];
+    const ContentNode& row = rows[i];
     CharacterInformation info;
-    file.RequirePositionId(row, i, "id");
-    info.id = static_cast<int>(i);
-    info.characterName = file.Text(row, i, "characterName");
-    if (info.characterName.empty()) file.FailRow(i, "\"characterName\" must not be empty");
-    info.cost = file.Named<Cost>(row, i, "cost",
-                                 {{"Coin", Cost::Coin}, {"Diamond", Cost::Diamond}, {"Video", Cost::Video}});
-    info.price = file.Int(row, i, "price");
-    if (info.price < 0) file.FailRow(i, "\"price\" must not be negative");
+    info.id = PositionId(row, i);
+    info.characterName = row.Member("characterName").NonEmptyText();
+    info.cost = row.Member("cost").Named<Cost>({{"Coin", Cost::Coin}, {"Diamond", Cost::Diamond}, {"Video", Cost::Video}});
+    info.price = row.Member("price").Int(0);
     if (i == 0 && (info.cost != Cost::Coin || info.price != 0))
-      file.FailRow(i, "the first character is everyone's from the start: cost Coin, price 0");
-    if (info.cost == Cost::Video && info.price < 1)
-      file.FailRow(i, "a character sold for videos needs at least one video");
-    info.shopImage = file.Text(row, i, "shopImage");
-    RequireArt(file, i, "shopImage", info.shopImage);
-    info.sprites = file.Texts(row, i, "sprites");
+      row.Fail("the first character is everyone's from the start: cost Coin, price 0");
+    if (info.cost == Cost::Video && info.price < 1) row.Member("price").Fail("a character sold for videos needs at least one video");
+    info.shopImage = Art(row, "shopImage");
+    const ContentNode sprites = row.Member("sprites");
+    for (const ContentNode& sprite : sprites.Items()) info.sprites.push_back(sprite.Text());
     if (static_cast<int>(info.sprites.size()) < CatalogRules::fighterRenderers)
-      file.FailRow(i, "\"sprites\" needs one sprite per fighter part (" +
-                          std::to_string(CatalogRules::fighterRenderers) + ")");
+      sprites.Fail("needs one sprite per fighter part (" + std::to_string(CatalogRules::fighterRenderers) + ")");
     data.characterData.push_back(std::move(info));
   }
-  return data;
 }
 
-MapData ReadMaps(const std::string& dir) {
-  CatalogsReader file(dir, "maps.json");
-  const Json& rows = file.List("mapData");
+void ReadMaps(const ContentNode& root, GameCatalogs& into) {
+  const ContentNode list = root.Member("mapData");
+  const auto rows = list.Items();
   if (static_cast<int>(rows.size()) != CatalogRules::arenas + 1)
-    file.Fail("needs the " + std::to_string(CatalogRules::arenas) +
-              " arenas and then the random-arena row, " + std::to_string(CatalogRules::arenas + 1) +
-              " rows; found " + std::to_string(rows.size()));
-  MapData data;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const Json& row = rows[i];
+    list.Fail("needs the " + std::to_string(CatalogRules::arenas) + " arenas and then the random-arena row, " +
+              std::to_string(CatalogRules::arenas + 1) + " rows; found " + std::to_string(rows.size()));
+  for (const ContentNode& row : rows) {
     MapInformation info;
-    info.item = file.Int(row, i, "item");
-    info.mapName = file.Text(row, i, "mapName");
-    if (info.mapName.empty()) file.FailRow(i, "\"mapName\" must not be empty");
-    info.shopImage = file.Text(row, i, "shopImage");
-    info.changeMapIcon = file.Text(row, i, "changeMapIcon");
-    RequireArt(file, i, "changeMapIcon", info.changeMapIcon);
-    info.changedMapIcon = file.Text(row, i, "changedMapIcon");
-    RequireArt(file, i, "changedMapIcon", info.changedMapIcon);
-    info.changeMapImage = file.Text(row, i, "changeMapImage");
-    RequireArt(file, i, "changeMapImage", info.changeMapImage);
-    data.mapData.push_back(std::move(info));
+    info.item = row.Member("item").Int();
+    info.mapName = row.Member("mapName").NonEmptyText();
+    info.shopImage = row.Member("shopImage").Text();
+    info.changeMapIcon = Art(row, "changeMapIcon");
+    info.changedMapIcon = Art(row, "changedMapIcon");
+    info.changeMapImage = Art(row, "changeMapImage");
+    into.mapData.mapData.push_back(std::move(info));
   }
-  return data;
 }
 
-MissionData ReadMissions(const std::string& dir) {
-  CatalogsReader file(dir, "missions.json");
-  const Json& rows = file.List("missionData");
+void ReadMissions(const ContentNode& root, GameCatalogs& into) {
+  const ContentNode list = root.Member("missionData");
+  const auto rows = list.Items();
   if (static_cast<int>(rows.size()) < CatalogRules::missionEvents)
-    file.Fail("needs a row for each mission the game advances, ids 0 to " +
+    list.Fail("needs a row for each mission the game advances, ids 0 to " +
               std::to_string(CatalogRules::missionEvents - 1) + "; found " + std::to_string(rows.size()));
-  MissionData data;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const Json& row = rows[i];
+    const ContentNode& row = rows[i];
     MissionInfo info;
-    file.RequirePositionId(row, i, "id");
-    info.id = static_cast<int>(i);
-    info.missionName = file.Text(row, i, "missionName");
-    if (info.missionName.empty()) file.FailRow(i, "\"missionName\" must not be empty");
-    info.description = file.Text(row, i, "description");
-    info.value = file.Int(row, i, "value");
-    if (info.value < 1) file.FailRow(i, "\"value\" (the target) must be at least 1");
-    info.coinReward = file.Int(row, i, "coinReward");
-    info.gemReward = file.Int(row, i, "gemReward");
-    if (info.coinReward < 0 || info.gemReward < 0) file.FailRow(i, "rewards must not be negative");
-    data.missionData.push_back(std::move(info));
+    info.id = PositionId(row, i);
+    info.missionName = row.Member("missionName").NonEmptyText();
+    info.description = row.Member("description").Text();
+    info.value = Count(row.Member("value"), 1, "the target");
+    info.coinReward = row.Member("coinReward").Int(0);
+    info.gemReward = row.Member("gemReward").Int(0);
+    into.missionData.missionData.push_back(std::move(info));
   }
-  return data;
 }
 
-RumbleData ReadRumble(const std::string& dir) {
-  CatalogsReader file(dir, "rumble.json");
-  const Json& rows = file.List("rumbleData");
+void ReadRumble(const ContentNode& root, GameCatalogs& into) {
+  const ContentNode list = root.Member("rumbleData");
+  const auto rows = list.Items();
   if (static_cast<int>(rows.size()) != CatalogRules::rumbleSteps)
-    file.Fail("needs " + std::to_string(CatalogRules::rumbleSteps) + " ladder steps; found " +
-              std::to_string(rows.size()));
-  RumbleData data;
-  for (size_t i = 0; i < rows.size(); ++i) {
+    list.Fail("needs " + std::to_string(CatalogRules::rumbleSteps) + " ladder steps; found " + std::to_string(rows.size()));
+  for (const ContentNode& row : rows) {
     RumbleInfo info;
-    info.id = file.Int(rows[i], i, "id");
-    info.characterNumber = file.Int(rows[i], i, "characterNumber");
-    if (info.characterNumber < 2)
-      file.FailRow(i, "\"characterNumber\" counts the player's pair and at least one other: 2 or more");
-    data.rumbleData.push_back(info);
+    info.id = row.Member("id").Int();
+    info.characterNumber = Count(row.Member("characterNumber"), 2, "the player's pair and at least one other");
+    into.rumbleData.rumbleData.push_back(info);
   }
-  return data;
 }
 
-RumbleRewardData ReadRumbleRewards(const std::string& dir) {
-  CatalogsReader file(dir, "rumble_rewards.json");
-  const Json& rows = file.List("rumbleRewardData");
+void ReadRumbleRewards(const ContentNode& root, GameCatalogs& into) {
+  const ContentNode list = root.Member("rumbleRewardData");
+  const auto rows = list.Items();
   if (static_cast<int>(rows.size()) != CatalogRules::rumbleSteps)
-    file.Fail("needs one row per ladder step, " + std::to_string(CatalogRules::rumbleSteps) +
-              "; found " + std::to_string(rows.size()));
-  RumbleRewardData data;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    RumbleRewardInfo info;
-    info.level = file.Int(rows[i], i, "level");
-    info.mapId = file.Int(rows[i], i, "mapId");
-    if (info.mapId < 0 || info.mapId >= CatalogRules::arenas)
-      file.FailRow(i, "\"mapId\" must be an arena id, 0 to " + std::to_string(CatalogRules::arenas - 1));
-    info.rewardSprite = file.Text(rows[i], i, "rewardSprite");
-    info.rewards = ReadRewards<RumbleReward>(file, rows[i], i);
-    data.rumbleRewardData.push_back(std::move(info));
-  }
-  return data;
-}
-
-OneForAllRewardData ReadOneForAllRewards(const std::string& dir) {
-  CatalogsReader file(dir, "one_for_all_rewards.json");
-  const Json& rows = file.List("oneForAllRewardData");
-  if (static_cast<int>(rows.size()) != CatalogRules::oneForAllFloors)
-    file.Fail("needs " + std::to_string(CatalogRules::oneForAllFloors) + " floors; found " +
+    list.Fail("needs one row per ladder step, " + std::to_string(CatalogRules::rumbleSteps) + "; found " +
               std::to_string(rows.size()));
-  OneForAllRewardData data;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    OnForAllRewardInfo info;
-    info.level = file.Int(rows[i], i, "level");
-    info.team = file.Int(rows[i], i, "team");
-    if (info.team < 1 || info.team > CatalogRules::oneForAllBouts)
-      file.FailRow(i, "\"team\" is the number of bouts to win, 1 to " +
-                          std::to_string(CatalogRules::oneForAllBouts));
-    info.rewards = ReadRewards<OneForAllReward>(file, rows[i], i);
-    data.oneForAllRewardData.push_back(std::move(info));
+  for (const ContentNode& row : rows) {
+    RumbleRewardInfo info;
+    info.level = row.Member("level").Int();
+    info.mapId = row.Member("mapId").Int(0, CatalogRules::arenas - 1);  // an arena id
+    info.rewardSprite = row.Member("rewardSprite").Text();
+    info.rewards = ReadRewards<RumbleReward>(row);
+    into.rumbleRewardData.rumbleRewardData.push_back(std::move(info));
   }
-  return data;
 }
 
-PlayerNameData ReadPlayerNames(const std::string& dir) {
-  CatalogsReader file(dir, "player_names.json");
-  const Json& rows = file.List("playerNames");
-  if (rows.empty()) file.Fail("needs at least one name");
-  PlayerNameData data;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].is_string() || rows[i].get<std::string>().empty())
-      file.FailRow(i, "a name must be a text that is not empty");
-    data.playerNames.push_back(rows[i].get<std::string>());
+void ReadOneForAllRewards(const ContentNode& root, GameCatalogs& into) {
+  const ContentNode list = root.Member("oneForAllRewardData");
+  const auto rows = list.Items();
+  if (static_cast<int>(rows.size()) != CatalogRules::oneForAllFloors)
+    list.Fail("needs " + std::to_string(CatalogRules::oneForAllFloors) + " floors; found " + std::to_string(rows.size()));
+  for (const ContentNode& row : rows) {
+    OnForAllRewardInfo info;
+    info.level = row.Member("level").Int();
+    info.team = row.Member("team").Int(1, CatalogRules::oneForAllBouts);  // bouts to win
+    info.rewards = ReadRewards<OneForAllReward>(row);
+    into.oneForAllRewardData.oneForAllRewardData.push_back(std::move(info));
   }
-  return data;
 }
+
+void ReadPlayerNames(const ContentNode& root, GameCatalogs& into) {
+  for (const ContentNode& name : root.Member("playerNames").Items(1))
+    into.playerNameData.playerNames.push_back(name.NonEmptyText());
+}
+
+struct CatalogFile {
+  const char* name;
+  void (*read)(const ContentNode& root, GameCatalogs& into);
+};
+
+constexpr CatalogFile kCatalogFiles[] = {
+    {"characters.json", ReadCharacters},   {"maps.json", ReadMaps},
+    {"missions.json", ReadMissions},       {"rumble.json", ReadRumble},
+    {"rumble_rewards.json", ReadRumbleRewards}, {"one_for_all_rewards.json", ReadOneForAllRewards},
+    {"player_names.json", ReadPlayerNames},
+};
 
 }  // namespace
 
+const std::vector<std::string>& CatalogFileNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (const CatalogFile& file : kCatalogFiles) list.push_back(file.name);
+    return list;
+  }();
+  return names;
+}
+
+void ReadCatalogFile(const engine::ContentReader& file, GameCatalogs& into) {
+  for (const CatalogFile& known : kCatalogFiles)
+    if (file.fileName() == known.name) return known.read(file.root(), into);
+  assert(false && "not a catalog file");
+}
+
 GameCatalogs LoadCatalogs(const std::string& dataDirectory) {
   GameCatalogs catalogs;
-  catalogs.characterData = ReadCharacters(dataDirectory);
-  catalogs.mapData = ReadMaps(dataDirectory);
-  catalogs.missionData = ReadMissions(dataDirectory);
-  catalogs.rumbleData = ReadRumble(dataDirectory);
-  catalogs.rumbleRewardData = ReadRumbleRewards(dataDirectory);
-  catalogs.oneForAllRewardData = ReadOneForAllRewards(dataDirectory);
-  catalogs.playerNameData = ReadPlayerNames(dataDirectory);
+  for (const std::string& name : CatalogFileNames())
+    ReadCatalogFile(ContentReader(engine::Files::Join(dataDirectory, name)), catalogs);
   return catalogs;
 }
 
-ProfileSettings LoadProfileSettings(const std::string& dataDirectory) {
-  CatalogsReader file(dataDirectory, "profile.json");
-  const Json& root = file.root();
+ProfileSettings ReadProfileSettings(const engine::ContentReader& file) {
+  const ContentNode root = file.root();
   ProfileSettings settings;
+  // A member left out keeps its default.
   auto text = [&](const char* member, std::string& out) {
-    auto it = root.find(member);
-    if (it == root.end()) return;  // the default stands
-    if (!it->is_string() || it->get<std::string>().empty())
-      file.Fail(std::string("\"") + member + "\" must be a text that is not empty");
-    out = it->get<std::string>();
+    if (auto node = root.Find(member)) out = node->NonEmptyText();
   };
   text("scramblingKey", settings.scramblingKey);
   text("gameManagerKey", settings.gameManagerKey);
   text("uiKey", settings.uiKey);
-  if (!EncryptHelper::IsKey(settings.scramblingKey))
-    file.Fail("\"scramblingKey\" must be six ASCII characters");
+  if (!EncryptHelper::IsKey(settings.scramblingKey)) root.Member("scramblingKey").Fail("must be six ASCII characters");
   if (settings.uiKey == settings.gameManagerKey)
-    file.Fail("\"uiKey\" must differ from \"gameManagerKey\": the profile writes its key first");
+    root.Find("uiKey").value_or(root).Fail("must differ from \"gameManagerKey\": the profile writes its key first");
   return settings;
+}
+
+ProfileSettings LoadProfileSettings(const std::string& dataDirectory) {
+  return ReadProfileSettings(ContentReader(engine::Files::Join(dataDirectory, "profile.json")));
 }
 
 void AssignCatalogs(GameManager& gameManager, const GameCatalogs& catalogs) {

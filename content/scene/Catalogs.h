@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "profile/CharacterData.h"
 #include "profile/MapData.h"
@@ -9,7 +10,7 @@
 #include "profile/ProfileSettings.h"
 #include "profile/RumbleData.h"
 #include "profile/RumbleRewardData.h"
-#include "scene/CatalogsError.h"
+#include "platform/io/ContentReader.h"
 
 class GameManager;
 
@@ -37,9 +38,14 @@ struct CatalogRules {
 
 // Reads characters.json, maps.json, missions.json, rumble.json, rumble_rewards.json,
 // one_for_all_rewards.json and player_names.json from `dataDirectory` and checks every rule.
-// Throws CatalogsError naming the file, the row and the rule.
+// Throws engine::ContentError naming the file, the value's path and the rule.
 GameCatalogs LoadCatalogs(const std::string& dataDirectory);
-// profile.json; CatalogsError as above.
+// The catalog files LoadCatalogs reads, in its order.
+const std::vector<std::string>& CatalogFileNames();
+// One of those files, already open (its name says which), into its part of `into`.
+void ReadCatalogFile(const engine::ContentReader& file, GameCatalogs& into);
+// profile.json; engine::ContentError as above.
 ProfileSettings LoadProfileSettings(const std::string& dataDirectory);
+ProfileSettings ReadProfileSettings(const engine::ContentReader& file);
 // Hands the catalogs to the profile.
 void AssignCatalogs(GameManager& gameManager, const GameCatalogs& catalogs);

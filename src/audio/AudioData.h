@@ -5,6 +5,7 @@
 
 #include "audio/BgMusicType.h"
 #include "audio/ClipType.h"
+#include "platform/io/ContentReader.h"
 
 class AudioManager;
 
@@ -27,8 +28,12 @@ struct AudioData {
   std::vector<Effect> clips;  // at least one row
   std::vector<Music> music;   // one row per BgMusicType before None, in value order
 
-  // Throws AudioDataError naming the file, the row and the rule.
+  // More effect players than this would be a typo, not a choice.
+  static constexpr int kMostAudioSources = 64;
+
+  // Throws engine::ContentError naming the file, the value's path and the rule.
   static AudioData Load(const std::filesystem::path& file);
+  static AudioData Read(const engine::ContentReader& file);
 
   // Sets the manager's key, limit and tables, loading each clip through the scene's
   // engine::AudioSystem, and gives it a music player on its own object if it has none.

@@ -1,8 +1,6 @@
 #include "audio/AudioManager.h"
 
 #include <cassert>
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 
 #include "persistence/EncryptHelper.h"
@@ -44,13 +42,11 @@ void AudioManager::OnStart() {
 }
 
 void AudioManager::FirstTimePlay() {
-  engine::PreferenceStore* preferences = scene().GetService<engine::PreferenceStore>();
-  if (!preferences) {
-    std::fprintf(stderr, "AudioManager: the scene has no PreferenceStore service\n");
-    std::abort();
-  }
-  if (!preferences->HasKey(key)) {
-    preferences->SetInt(key, 0);
+  engine::PreferenceStore& preferences = scene().RequireService<engine::PreferenceStore>();
+  // Lost preferences must not switch a player's sound back on.
+  static constexpr const char* switchKeys[] = {music_key, vibration_key};
+  if (!StoredValue::Returning(preferences, key, switchKeys, "audio")) {
+    preferences.SetInt(key, 0);
     SetIsMusicOn(true);
     SetIsVibrationOn(true);
     return;

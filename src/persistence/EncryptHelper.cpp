@@ -96,7 +96,7 @@ void EncryptHelper::SaveInt(std::string_view path, int value) {
 }
 
 int EncryptHelper::LoadInt(std::string_view path) {
-  return DecryptInt(engine::Files::ReadAll(PathOf(path)));
+  return DecryptInt(engine::Files::ReadAll(PathOf(path), maxValueBytes));
 }
 
 void EncryptHelper::SaveFloat(std::string_view path, float value) {
@@ -104,7 +104,7 @@ void EncryptHelper::SaveFloat(std::string_view path, float value) {
 }
 
 float EncryptHelper::LoadFloat(std::string_view path) {
-  return DecryptFloat(engine::Files::ReadAll(PathOf(path)));
+  return DecryptFloat(engine::Files::ReadAll(PathOf(path), maxValueBytes));
 }
 
 void EncryptHelper::SaveString(std::string_view path, std::string_view value) {
@@ -112,5 +112,5 @@ void EncryptHelper::SaveString(std::string_view path, std::string_view value) {
 }
 
 std::string EncryptHelper::LoadString(std::string_view path) {
-  return DecryptString(engine::Files::ReadAll(PathOf(path)));
+  return DecryptString(engine::Files::ReadAll(PathOf(path), maxValueBytes));
 }

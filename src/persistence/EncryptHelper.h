@@ -9,12 +9,16 @@
 // One value per file in the data directory, named by its key text, scrambled with a
 // six-character key repeated. Saves are atomic (old or new content after a crash).
 //
-// Errors are passed to the caller: engine::FileError for a missing or unreadable file and a
-// failed write, ValueFormatError for content that does not read as the asked kind.
+// Errors are passed to the caller: engine::FileError for a missing, unreadable or oversized
+// file and a failed write, ValueFormatError for content that does not read as the asked kind.
 class EncryptHelper {
  public:
   static constexpr size_t keyLength = 6;
   static constexpr const char* defaultKey = "Kp7#qZ";
+  // A value file holds one number, a name or a short list: anything longer is damage, refused
+  // before it is read whole. Lists nest no deeper than {"Items":[{"field":0}]}.
+  static constexpr size_t maxValueBytes = 16 << 10;
+  static constexpr engine::JsonLimits listLimits{maxValueBytes, 4};
 
   static const std::string& key();
   // Six ASCII characters.
@@ -47,6 +51,6 @@ class EncryptHelper {
   }
   template <class T>
   static std::vector<T> LoadList(std::string_view path) {
-    return JsonHelper::FromJson<T>(LoadString(path));
+    return JsonHelper::FromJson<T>(LoadString(path), listLimits);
   }
 };

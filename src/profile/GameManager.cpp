@@ -1,18 +1,17 @@
 #include "profile/GameManager.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <iostream>
-#include <typeinfo>
 
 #include "scene/SingleInstance.h"
 #include "persistence/EncryptHelper.h"
 #include "persistence/ValueFormatError.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
-#include "platform/device/Random.h"
+#include "platform/device/ProfileRandom.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
+#include "platform/ui/Utf8.h"
 #include "profile/StoredValue.h"
 
 engine::Handle<GameManager> GameManager::ins;
@@ -53,6 +52,20 @@ int LoadIntInRange(const char* key, int size) {
   return value;
 }
 
+// Steps of a ladder climbed: 0 up to the catalog's step count. Unchecked without a catalog.
+int LoadProgress(const char* key, int steps) {
+  return steps > 0 ? LoadIntInRange(key, steps + 1) : EncryptHelper::LoadInt(key);
+}
+
+// The name field gives a short line of text; anything else in the file is damage.
+std::string LoadName() {
+  std::string stored = EncryptHelper::LoadString(GameManager::name_key);
+  if (stored.size() > GameManager::longestName)
+    throw ValueFormatError("a name of " + std::to_string(stored.size()) + " bytes, longer than any the name field makes");
+  if (engine::ui::utf8::Sanitize(stored) != stored) throw ValueFormatError("a name that is not UTF-8 text");
+  return stored;
+}
+
 }  // namespace
 
 void GameManager::OnStart() {
@@ -64,25 +77,17 @@ void GameManager::OnDestroy() {
   if (ins.get() == this) ins.Reset();
 }
 
+int GameManager::MissionsPerDraw() const {
+  return std::min(missionsPerDraw, static_cast<int>(missionData.missionData.size()));
+}
+
 engine::Date GameManager::Today() const { return scene().RequireService<engine::Device>().Today(); }
 
 void GameManager::FirstTimePlay() {
-  auto& preferences = scene().RequireService<engine::PreferenceStore>();
-  if (preferences.HasKey(key)) {
+  if (StoredValue::Returning(scene().RequireService<engine::PreferenceStore>(), key, valueKeys, "profile"))
     LoadProfile();
-    return;
-  }
-  // A lost marker (damaged preference file) must not turn a returning player into a new one
-  // and overwrite their coins: any value file on disk means the profile exists.
-  for (const char* valueKey : valueKeys) {
-    if (engine::Files::Exists(EncryptHelper::PathOf(valueKey))) {
-      std::cerr << "profile: the first-run marker is missing but a saved profile exists; loading it\n";
-      preferences.SetInt(key, 0);
-      LoadProfile();
-      return;
-    }
-  }
-  CreateProfile();
+  else
+    CreateProfile();
 }
 
 void GameManager::CreateProfile() {
@@ -105,34 +110,22 @@ void GameManager::CreateProfile() {
 // Each value that cannot be read takes its first-run value and is written back; the others
 // load as stored and are not written.
 void GameManager::LoadProfile() {
-  LoadOr(one_for_all_floor_key, [] { return EncryptHelper::LoadInt(one_for_all_floor_key); },
-         oneForAllFloor, [this] { SetOneForAllFloor(0); });
+  const int floors = static_cast<int>(oneForAllRewardData.oneForAllRewardData.size());
+  LoadOr(one_for_all_floor_key, [floors] { return LoadProgress(one_for_all_floor_key, floors); }, oneForAllFloor,
+         [this] { SetOneForAllFloor(0); });
 
-  const int missionRows = static_cast<int>(missionData.missionData.size());
-  auto storedMissions = StoredValue::Read(mission_key, [missionRows] {
-    auto list = EncryptHelper::LoadList<Mission>(mission_key);
-    for (const Mission& m : list)  // a catalog that shrank
-      if (m.id < 0 || m.id >= missionRows)
-        throw ValueFormatError("mission " + std::to_string(m.id) + " is not in the catalog");
-    return list;
-  });
+  auto storedMissions = StoredValue::Read(mission_key, [this] { return LoadMissions(); });
   bool drawMissions = !storedMissions;
-  if (storedMissions) missions = std::move(*storedMissions);
-
-  auto storedCharacters = StoredValue::Read(
-      character_key, [] { return EncryptHelper::LoadList<Character>(character_key); });
-  characters = storedCharacters ? std::move(*storedCharacters) : std::vector<Character>{};
-  // Rows added to the catalog after this profile was made get records, locked; a profile
-  // with no readable records gets the first-run list.
-  const size_t catalogRows = characterData.characterData.size();
-  if (characters.size() < catalogRows) {
-    for (size_t i = characters.size(); i < catalogRows; ++i)
-      characters.push_back(Character{characterData.characterData[i].id, 0, i == 0});
-    SetCharacter();
+  if (storedMissions) {
+    missions = std::move(*storedMissions);
+    KeepProgressWithinTargets();
   }
+
+  LoadCharacters();
 
   // The catalog is what the match indexes with the choice; records beyond a catalog that shrank
   // are kept but cannot be chosen.
+  const size_t catalogRows = characterData.characterData.size();
   const int characterRows = catalogRows > 0 ? static_cast<int>(catalogRows) : static_cast<int>(characters.size());
   LoadOr(used_character_key, [characterRows] { return LoadIntInRange(used_character_key, characterRows); },
          usedCharacter, [this] { SetUsedCharacter(0); });
@@ -142,21 +135,82 @@ void GameManager::LoadProfile() {
   }, usedMap, [this] { SetUsedMap(0); });
   LoadOr(coin_key, [] { return EncryptHelper::LoadInt(coin_key); }, coin, [this] { SetCoin(0); });
   LoadOr(diamond_key, [] { return EncryptHelper::LoadInt(diamond_key); }, diamond, [this] { SetDiamond(0); });
-  LoadOr(rumble_map_key, [] { return EncryptHelper::LoadInt(rumble_map_key); }, rumbleMap,
-         [this] { SetRumbleMap(0); });
+  const int steps = static_cast<int>(rumbleData.rumbleData.size());
+  LoadOr(rumble_map_key, [steps] { return LoadProgress(rumble_map_key, steps); }, rumbleMap, [this] { SetRumbleMap(0); });
 
+  // A date that cannot be read says nothing about when the set was drawn: draw a fresh one.
   LoadOr(last_time_mission_key, [] {
     auto parts = EncryptHelper::LoadList<int>(last_time_mission_key);
     if (parts.size() != 3) throw ValueFormatError("a date needs day, month and year");
     engine::Date stored{parts[2], parts[1], parts[0]};
     if (!stored.IsValid()) throw ValueFormatError("not a calendar date");
     return stored;
-  }, lastTimeMission, [this] { SetLastTimeMission(Today()); });
-  LoadOr(name_key, [] { return EncryptHelper::LoadString(name_key); }, name,
-         [this] { SetName(newPlayerName); });
+  }, lastTimeMission, [&drawMissions] { drawMissions = true; });
+  LoadOr(name_key, [] { return LoadName(); }, name, [this] { SetName(newPlayerName); });
 
   // Earlier or later both count: a clock set back is a new day too.
   if (drawMissions || lastTimeMission != Today()) ResetMission();
+}
+
+std::vector<Mission> GameManager::LoadMissions() const {
+  auto list = EncryptHelper::LoadList<Mission>(mission_key);
+  const int rows = static_cast<int>(missionData.missionData.size());
+  if (static_cast<int>(list.size()) != MissionsPerDraw())
+    throw ValueFormatError(std::to_string(list.size()) + " missions where a set has " + std::to_string(MissionsPerDraw()));
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].id < 0 || list[i].id >= rows)  // a catalog that shrank
+      throw ValueFormatError("mission " + std::to_string(list[i].id) + " is not in the catalog");
+    for (size_t j = 0; j < i; ++j)
+      if (list[j].id == list[i].id) throw ValueFormatError("mission " + std::to_string(list[i].id) + " is in the set twice");
+  }
+  return list;
+}
+
+void GameManager::KeepProgressWithinTargets() {
+  bool repaired = false;
+  for (Mission& m : missions) {
+    const int target = missionData.missionData[static_cast<size_t>(m.id)].value;
+    const int kept = std::clamp(m.curValue, 0, target);
+    if (kept == m.curValue) continue;
+    std::cerr << "profile: mission " << m.id << " progress " << m.curValue << " is outside 0 to " << target
+              << "; kept as " << kept << '\n';
+    m.curValue = kept;
+    repaired = true;
+  }
+  if (repaired) Store(mission_key, [&] { EncryptHelper::SaveList(mission_key, missions); });
+}
+
+void GameManager::LoadCharacters() {
+  auto stored = StoredValue::Read(character_key, [] { return EncryptHelper::LoadList<Character>(character_key); });
+  characters = stored ? std::move(*stored) : std::vector<Character>{};
+  const size_t catalogRows = characterData.characterData.size();
+  bool matches = true;
+  for (size_t i = 0; i < characters.size(); ++i)
+    matches = matches && characters[i].id == static_cast<int>(i) && characters[i].videoValue >= 0;
+  if (!matches) {
+    // Position is identity: the shop and the match index the records with catalog ids. Keep
+    // what can be matched by id (the first record of each), lock the rest.
+    std::vector<Character> rebuilt;
+    int unlocks = 0;
+    for (size_t i = 0; i < catalogRows; ++i) {
+      Character record{static_cast<int>(i), 0, i == 0};
+      for (const Character& old : characters) {
+        if (old.id != record.id) continue;
+        record.videoValue = std::max(old.videoValue, 0);
+        record.unlocked = record.unlocked || old.unlocked;
+        break;
+      }
+      unlocks += record.unlocked;
+      rebuilt.push_back(record);
+    }
+    std::cerr << "profile: the character records do not match the catalog; rebuilt with " << unlocks << " of "
+              << catalogRows << " unlocked\n";
+    characters = std::move(rebuilt);
+  }
+  // Rows added to the catalog after this profile was made get records, locked; a profile
+  // with no readable records gets the first-run list.
+  for (size_t i = characters.size(); i < catalogRows; ++i) characters.push_back(Character{characterData.characterData[i].id, 0, i == 0});
+  if (!matches || !stored || stored->size() < catalogRows) SetCharacter();
 }
 
 void GameManager::SetName(std::string value) {
@@ -227,11 +281,11 @@ bool GameManager::CheckMission() const {
 }
 
 void GameManager::ResetMission() {
-  auto& random = scene().RequireService<engine::Random>();
+  auto& random = scene().RequireService<engine::ProfileRandom>();
   const int rows = static_cast<int>(missionData.missionData.size());
   missions.clear();
   // The catalog check guarantees three rows; fewer would never finish the draw.
-  const int wanted = rows < 3 ? rows : 3;
+  const int wanted = MissionsPerDraw();
   while (static_cast<int>(missions.size()) < wanted) {
     int a = random.RangeInt(0, rows);
     bool taken = false;

@@ -17,7 +17,7 @@
 
 // The player's profile, and where the rest of the game finds the catalogs. Every setter writes
 // its value file before returning. Needs the scene services engine::PreferenceStore,
-// engine::Device (today's date) and engine::Random (mission draws).
+// engine::Device (today's date) and engine::ProfileRandom (mission draws).
 //
 // A damaged profile never stops the game and never costs the player a readable value: each
 // value that cannot be read is reported on stderr, kept aside as "<key>.damaged" and starts
@@ -50,13 +50,16 @@ class GameManager : public engine::Component {
   static constexpr const char* name_key = "Name Key";
   static constexpr const char* age_key = "Age Key";  // kept by the ad service, not here
   static constexpr const char* newPlayerName = "NoName";
+  static constexpr int missionsPerDraw = 3;
+  // Bytes: far above what the name field lets a player type.
+  static constexpr size_t longestName = 1024;
 
   // The single-instance rule, then FirstTimePlay. Called by the start-up object.
   void OnStart();
   // Creates a new profile when `key` is absent, otherwise loads it and runs the daily check.
   void FirstTimePlay();
 
-  // Properties: any value is stored as given, unclamped.
+  // Properties: any value is stored as given, unclamped; loading checks them.
   const std::string& Name() const { return name; }
   void SetName(std::string value);
   engine::Date LastTimeMission() const { return lastTimeMission; }
@@ -97,7 +100,16 @@ class GameManager : public engine::Component {
 
  private:
   void CreateProfile();
+  // A stored value that cannot be used is set aside and replaced (StoredValue); a list that
+  // reads but breaks a rule is repaired where it can be, with one line on stderr each.
   void LoadProfile();
+  // Throws ValueFormatError unless the stored set is missionsPerDraw different catalog rows.
+  std::vector<Mission> LoadMissions() const;
+  void KeepProgressWithinTargets();
+  // Records that do not sit at their catalog positions are rebuilt, keeping what matches by id.
+  void LoadCharacters();
+  // missionsPerDraw, or the whole catalog when it is smaller.
+  int MissionsPerDraw() const;
   engine::Date Today() const;
 
   int usedMap = 0;

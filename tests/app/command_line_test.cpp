@@ -6,8 +6,7 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   const CommandLine cl = ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "shot.png",
-                                           "--data-dir", "saves", "--dev", "--seed", "42", "--script", "walk.txt",
-                                           "--demo"});
+                                           "--data-dir", "saves", "--dev", "--seed", "42", "--demo"});
   ASSERT_EQ(cl.error, "");
   EXPECT_TRUE(cl.app.headless);
   EXPECT_EQ(cl.app.maxFrames, 120);
@@ -15,8 +14,12 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl.app.dataDirectory, "saves");
   EXPECT_TRUE(cl.app.developmentPlatform);
   EXPECT_EQ(cl.app.seed, 42u);
-  EXPECT_EQ(cl.script, "walk.txt");
   EXPECT_TRUE(cl.engineDemo);
+  EXPECT_EQ(ParseCommandLine({"--script", "walk.txt", "--simulate", "0"}).error, "--simulate needs a rally count");
+  const CommandLine scripted = ParseCommandLine({"--script", "walk.txt", "--screenshot", "end.png"});
+  ASSERT_EQ(scripted.error, "");
+  EXPECT_EQ(scripted.script, "walk.txt");
+  EXPECT_EQ(ParseCommandLine({"--simulate", "5", "--seed", "3"}).simulateRallies, 5);
 }
 
 TEST(CommandLineTest, DefaultsRunWindowedForever) {
@@ -37,6 +40,11 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
       {{"--simulate", "0"}, "--simulate needs a rally count"},
       {{"--fly"}, "unknown argument: --fly"},
       {{"--screenshot", "a.png"}, "--screenshot needs --frames N (or a script)"},
+      // Asked for but would have been ignored.
+      {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+      {{"--frames", "10", "--script", "w.txt"}, "--frames does not go with --script: the script sets its own length (frames N, wait S)"},
+      {{"--simulate", "3", "--script", "w.txt"}, "--simulate plays rallies on its own: it does not go with --script"},
+      {{"--demo", "--simulate", "3"}, "--simulate plays rallies on its own: it does not go with --demo"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

@@ -5,11 +5,23 @@
 #include "audio/AudioManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Random.h"
 #include "profile/GameManager.h"
 #include "scene/Poolers.h"
 #include "support/GameHarness.h"
 
 namespace {
+
+// The first start makes a profile and draws its missions; the second loads it and draws none.
+// The profile draws from its own stream, so the play stream is where it was either way.
+TEST(GameStartTest, TheSameSeedGivesTheSamePlayDrawsWhateverTheProfileDraws) {
+  testing_support::GameHarness game;
+  game.Frames(2);
+  const int first = game.app().random().RangeInt(0, 1 << 30);
+  game.Restart();
+  game.Frames(2);
+  EXPECT_EQ(game.app().random().RangeInt(0, 1 << 30), first);
+}
 
 TEST(GameStartTest, FirstRunCreatesTheProfileAndALaterRunLoadsIt) {
   testing_support::GameHarness game;

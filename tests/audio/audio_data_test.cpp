@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "audio/AudioDataError.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "support/TemporaryDirectory.h"
@@ -34,15 +33,17 @@ TEST(AudioDataTest, BrokenTableNamesTheRowAndTheRule) {
     const char* expected;
   };
   const Case cases[] = {
-      {[](engine::Json& j) { j["clips"] = engine::Json::array(); }, "at least one row"},
-      {[](engine::Json& j) { j["clips"][2]["type"] = "boom"; }, "clips row 2: unknown type \"boom\""},
-      {[](engine::Json& j) { j["clips"][1]["volume"] = 1.5; }, "clips row 1: \"volume\" must be between 0 and 1"},
-      {[](engine::Json& j) { j["clips"][0].erase("clip"); }, "clips row 0: \"clip\""},
-      {[](engine::Json& j) { std::swap(j["music"][1], j["music"][2]); }, "music row 1: must be MainMenu"},
-      {[](engine::Json& j) { j["music"].erase(5); }, "exactly 6 rows"},
-      {[](engine::Json& j) { j["music"][3]["volumn"] = "loud"; }, "music row 3: needs a number \"volumn\""},
-      {[](engine::Json& j) { j["maxAudioSource"] = 0; }, "maxAudioSource"},
-      {[](engine::Json& j) { j.erase("key"); }, "\"key\""},
+      {[](engine::Json& j) { j["clips"] = engine::Json::array(); }, "audio.json, clips: needs at least 1 entry"},
+      {[](engine::Json& j) { j["clips"][2]["type"] = "boom"; }, "audio.json, clips[2].type: must be one of click, score"},
+      {[](engine::Json& j) { j["clips"][1]["volume"] = 1.5; }, "audio.json, clips[1].volume: must be a number from 0 to 1, not 1.5"},
+      {[](engine::Json& j) { j["clips"][0].erase("clip"); }, "audio.json, clips[0]: needs \"clip\""},
+      {[](engine::Json& j) { std::swap(j["music"][1], j["music"][2]); }, "audio.json, music[1].type: must be MainMenu"},
+      {[](engine::Json& j) { j["music"].erase(5); }, "audio.json, music: needs exactly 6 entries, found 5"},
+      {[](engine::Json& j) { j["music"][3]["volumn"] = "loud"; }, "audio.json, music[3].volumn: must be a number from 0 to 1"},
+      {[](engine::Json& j) { j["maxAudioSource"] = 0; }, "audio.json, maxAudioSource: must be a whole number from 1 to 64"},
+      // Past 32 bits: read as an int it used to wrap round to 1.
+      {[](engine::Json& j) { j["maxAudioSource"] = 4294967297; }, "audio.json, maxAudioSource: must be a whole number from 1 to 64"},
+      {[](engine::Json& j) { j.erase("key"); }, "audio.json: needs \"key\""},
   };
   testing_support::TemporaryDirectory dir;
   const engine::Json game = engine::ReadJsonFile(kGameTable);
@@ -53,15 +54,14 @@ TEST(AudioDataTest, BrokenTableNamesTheRowAndTheRule) {
     try {
       AudioData::Load(dir / "audio.json");
       ADD_FAILURE() << "accepted: " << c.expected;
-    } catch (const AudioDataError& e) {
+    } catch (const engine::ContentError& e) {
       const std::string message = e.what();
-      EXPECT_NE(message.find("audio.json"), std::string::npos) << message;
-      EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+      EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
     }
   }
   engine::Files::WriteAtomic(dir / "audio.json", "{ not json");
-  EXPECT_THROW(AudioData::Load(dir / "audio.json"), AudioDataError);
-  EXPECT_THROW(AudioData::Load(dir / "absent.json"), AudioDataError);
+  EXPECT_THROW(AudioData::Load(dir / "audio.json"), engine::ContentError);
+  EXPECT_THROW(AudioData::Load(dir / "absent.json"), engine::ContentError);
 }
 
 }  // namespace

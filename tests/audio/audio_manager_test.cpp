@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "audio/AudioService.h"
 #include "persistence/EncryptHelper.h"
 #include "platform/audio/AudioSystem.h"
@@ -125,6 +127,36 @@ TEST_F(AudioManagerTest, UnreadableSwitchIsSwitchedOnAgainAndStored) {
     const bool damagedMusic = damagedKey == AudioManager::music_key;
     EXPECT_EQ(manager.IsMusicOn(), damagedMusic);
     EXPECT_EQ(manager.IsVibrationOn(), !damagedMusic);
+  }
+}
+
+// The preference file holds the first-run marker; losing it must not switch a player's sound
+// back on.
+TEST_F(AudioManagerTest, LostPreferencesKeepTheStoredSwitches) {
+  const std::function<void(const std::filesystem::path&)> losses[] = {
+      [](const std::filesystem::path& f) { std::filesystem::remove(f); },
+      [](const std::filesystem::path& f) { engine::Files::WriteAtomic(f, "{\"Sound Ready\":"); },
+      [](const std::filesystem::path& f) {
+        std::filesystem::remove(f);
+        std::filesystem::create_directory(f);
+      },
+  };
+  for (const auto& lose : losses) {
+    preferences.SetInt("Sound Ready", 0);
+    EncryptHelper::SaveInt(AudioManager::music_key, 1);
+    EncryptHelper::SaveInt(AudioManager::vibration_key, 1);
+    lose(data / "preferences.json");
+    testing::internal::CaptureStderr();
+    engine::PreferenceStore reread(data / "preferences.json");
+    scene.SetService<engine::PreferenceStore>(&reread);
+    AudioManager& manager = Start();
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(manager.IsMusicOn()) << messages;
+    EXPECT_FALSE(manager.IsVibrationOn());
+    EXPECT_EQ(EncryptHelper::LoadInt(AudioManager::music_key), 1);
+    EXPECT_TRUE(engine::PreferenceStore(data / "preferences.json").HasKey("Sound Ready")) << "the marker is back";
+    scene.SetService<engine::PreferenceStore>(&preferences);
+    std::filesystem::remove_all(data / "preferences.json.damaged");
   }
 }
 

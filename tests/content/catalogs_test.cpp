@@ -8,7 +8,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
-#include "platform/device/Random.h"
+#include "platform/device/ProfileRandom.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
 #include "profile/GameManager.h"
@@ -108,7 +108,7 @@ class BrokenCatalogs : public ::testing::Test {
     try {
       LoadCatalogs(dir.path().string());
       LoadProfileSettings(dir.path().string());
-    } catch (const CatalogsError& e) {
+    } catch (const engine::ContentError& e) {
       return e.what();
     }
     return "";
@@ -135,41 +135,41 @@ TEST_F(BrokenCatalogs, MessageNamesTheFileTheRowAndTheRule) {
   };
   const Case cases[] = {
       {"characters.json", [](Json& j) { j["characterData"][1]["id"] = 5; },
-       {"characters.json, row 1", "position 1, found 5"}},
+       {"characters.json, characterData[1].id: must equal the row's position 1, found 5"}},
       {"characters.json", [](Json& j) { j["characterData"][0]["price"] = 10; },
-       {"row 0", "price 0"}},
+       {"characters.json, characterData[0]: ", "price 0"}},
       {"characters.json", [](Json& j) { j["characterData"][2]["cost"] = "Gold"; },
-       {"row 2", "\"cost\" must be one of Coin, Diamond, Video"}},
+       {"characterData[2].cost: must be one of Coin, Diamond, Video, not \"Gold\""}},
       {"characters.json", [](Json& j) { j["characterData"][1]["sprites"].erase(0); },
-       {"row 1", "\"sprites\""}},
+       {"characterData[1].sprites: needs one sprite per fighter part (3)"}},
       {"characters.json", [](Json& j) { j["characterData"][1].erase("characterName"); },
-       {"row 1", "needs \"characterName\""}},
-      {"characters.json", [](Json& j) { j["characterData"][2]["price"] = 0; }, {"row 2", "video"}},
+       {"characterData[1]: needs \"characterName\""}},
+      {"characters.json", [](Json& j) { j["characterData"][2]["price"] = 0; }, {"characterData[2].price: ", "video"}},
       {"characters.json", [](Json& j) { j["characterData"][1]["price"] = 18446744073709551615ull; },
-       {"row 1", "\"price\" must be a 32-bit integer"}},
-      {"maps.json", [](Json& j) { j["mapData"].erase(7); }, {"maps.json", "random", "found 7"}},
-      {"missions.json", [](Json& j) { j["missionData"].erase(16); }, {"missions.json", "0 to 16"}},
-      {"missions.json", [](Json& j) { j["missionData"][4]["value"] = 0; }, {"row 4", "target"}},
+       {"characterData[1].price: must be a whole number"}},
+      {"maps.json", [](Json& j) { j["mapData"].erase(7); }, {"maps.json, mapData: ", "random", "found 7"}},
+      {"missions.json", [](Json& j) { j["missionData"].erase(16); }, {"missions.json, missionData: ", "0 to 16"}},
+      {"missions.json", [](Json& j) { j["missionData"][4]["value"] = 0; }, {"missionData[4].value: ", "target"}},
       {"missions.json", [](Json& j) { j["missionData"][3]["coinReward"] = "lots"; },
-       {"row 3", "\"coinReward\" must be a 32-bit integer"}},
+       {"missionData[3].coinReward: must be a whole number"}},
       {"rumble.json", [](Json& j) { j["rumbleData"].push_back(j["rumbleData"][0]); },
-       {"rumble.json", "7 ladder steps; found 8"}},
+       {"rumble.json, rumbleData: ", "7 ladder steps; found 8"}},
       {"rumble.json", [](Json& j) { j["rumbleData"][0]["characterNumber"] = 1; },
-       {"rumble.json, row 0", "characterNumber"}},
+       {"rumble.json, rumbleData[0].characterNumber: ", "2"}},
       {"rumble_rewards.json", [](Json& j) { j["rumbleRewardData"][6]["mapId"] = 7; },
-       {"row 6", "arena id"}},
+       {"rumbleRewardData[6].mapId: must be a whole number from 0 to 6"}},
       {"rumble_rewards.json", [](Json& j) { j["rumbleRewardData"][2]["rewards"] = Json::array(); },
-       {"row 2", "at least one reward"}},
+       {"rumbleRewardData[2].rewards: needs at least 1 entry"}},
       {"rumble_rewards.json", [](Json& j) { j["rumbleRewardData"][2]["rewards"][0]["reward"] = "Gem"; },
-       {"row 2", "\"reward\" must be one of Coin, Diamond"}},
+       {"rumbleRewardData[2].rewards[0].reward: must be one of Coin, Diamond"}},
       {"one_for_all_rewards.json", [](Json& j) { j["oneForAllRewardData"].erase(3); },
-       {"one_for_all_rewards.json", "4 floors"}},
+       {"one_for_all_rewards.json, oneForAllRewardData: ", "4 floors"}},
       {"one_for_all_rewards.json", [](Json& j) { j["oneForAllRewardData"][1]["team"] = 5; },
-       {"row 1", "\"team\""}},
-      {"player_names.json", [](Json& j) { j["playerNames"][1] = ""; }, {"player_names.json, row 1"}},
-      {"player_names.json", [](Json& j) { j.erase("playerNames"); }, {"needs a list \"playerNames\""}},
-      {"profile.json", [](Json& j) { j["scramblingKey"] = "abc"; }, {"profile.json", "six ASCII"}},
-      {"profile.json", [](Json& j) { j["uiKey"] = "P"; }, {"profile.json", "must differ"}},
+       {"oneForAllRewardData[1].team: must be a whole number from 1 to 4"}},
+      {"player_names.json", [](Json& j) { j["playerNames"][1] = ""; }, {"player_names.json, playerNames[1]: must not be empty"}},
+      {"player_names.json", [](Json& j) { j.erase("playerNames"); }, {"player_names.json: needs \"playerNames\""}},
+      {"profile.json", [](Json& j) { j["scramblingKey"] = "abc"; }, {"profile.json, scramblingKey: must be six ASCII characters"}},
+      {"profile.json", [](Json& j) { j["uiKey"] = "P"; }, {"profile.json, uiKey: must differ"}},
   };
   for (const Case& c : cases) {
     auto files = ValidFiles();
@@ -186,7 +186,7 @@ TEST_F(BrokenCatalogs, MessageNamesTheFileTheRowAndTheRule) {
 TEST_F(BrokenCatalogs, MissingOrUnparsableFileIsNamed) {
   Write(ValidFiles());
   engine::Files::WriteAtomic(dir / "maps.json", "{\"mapData\": [");
-  EXPECT_NE(Complaint().find("maps.json: cannot be read"), std::string::npos) << Complaint();
+  EXPECT_NE(Complaint().find("maps.json: is not valid JSON"), std::string::npos) << Complaint();
   Write(ValidFiles());
   std::filesystem::remove(dir / "missions.json");
   EXPECT_NE(Complaint().find("missions.json: cannot be read"), std::string::npos) << Complaint();
@@ -198,7 +198,7 @@ TEST(ProfileService, StartsTheProfileFromTheGameContent) {
   {
     engine::PreferenceStore preferences(saves / "preferences.json");
     engine::Device device;
-    engine::Random random(3);
+    engine::ProfileRandom random(3);
     engine::Scene scene;
     scene.SetService(&preferences);
     scene.SetService(&device);

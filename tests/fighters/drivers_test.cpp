@@ -9,11 +9,14 @@ using namespace engine;
 namespace {
 
 struct KeyCase {
+  const char* name;
   Platform platform;
   bool isLeft;
   KeyCode key;
   bool kicks;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class GetInputTest : public ::testing::TestWithParam<KeyCase> {};
 
@@ -29,12 +32,13 @@ TEST_P(GetInputTest, KicksOnItsOwnKeyOnTheDevelopmentDesktopOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, GetInputTest,
-    ::testing::Values(KeyCase{Platform::DevelopmentDesktop, true, 'a', true},
-                      KeyCase{Platform::DevelopmentDesktop, true, 'l', false},
-                      KeyCase{Platform::DevelopmentDesktop, false, 'l', true},
-                      KeyCase{Platform::DevelopmentDesktop, false, 'a', false},
-                      KeyCase{Platform::Player, true, 'a', false},
-                      KeyCase{Platform::Player, false, 'l', false}));
+    ::testing::Values(KeyCase{"desktop_left_a", Platform::DevelopmentDesktop, true, 'a', true},
+                      KeyCase{"desktop_left_l", Platform::DevelopmentDesktop, true, 'l', false},
+                      KeyCase{"desktop_right_l", Platform::DevelopmentDesktop, false, 'l', true},
+                      KeyCase{"desktop_right_a", Platform::DevelopmentDesktop, false, 'a', false},
+                      KeyCase{"player_left_a", Platform::Player, true, 'a', false},
+                      KeyCase{"player_right_l", Platform::Player, false, 'l', false}),
+    ::testing::PrintToStringParamName());
 
 // The frames at whose end a kick's release is running: exactly the frames of the kicks.
 std::vector<int64_t> KickFrames(FighterRig& rig, int frames) {

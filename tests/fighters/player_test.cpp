@@ -9,10 +9,13 @@ using namespace engine;
 namespace {
 
 struct RestCase {
+  const char* name;
   bool isLeft;
   float headAngle;
   float rest;
 };
+
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
 
 class RestAngleTest : public ::testing::TestWithParam<RestCase> {};
 
@@ -30,8 +33,10 @@ TEST_P(RestAngleTest, TheLegControlAimsTheHipAtTheRestAngleOfTheHeadsTilt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UprightAndTurned, RestAngleTest,
-                         ::testing::Values(RestCase{false, 0, -43}, RestCase{true, 0, 43},
-                                           RestCase{false, 200, 117}, RestCase{true, 200, -157}));
+                         ::testing::Values(RestCase{"right_upright", false, 0, -43}, RestCase{"left_upright", true, 0, 43},
+                                           RestCase{"right_turned", false, 200, 117},
+                                           RestCase{"left_turned", true, 200, -157}),
+                         ::testing::PrintToStringParamName());
 
 TEST(WrapTest, BringsAnglesIntoTheHalfOpenTurnAroundZero) {
   EXPECT_FLOAT_EQ(Player::Wrap(180), 180);
@@ -42,9 +47,12 @@ TEST(WrapTest, BringsAnglesIntoTheHalfOpenTurnAroundZero) {
 }
 
 struct BandCase {
+  const char* name;
   float tempFromRest;
   bool drives;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 class DeadBandTest : public ::testing::TestWithParam<BandCase> {};
 
@@ -61,8 +69,10 @@ TEST_P(DeadBandTest, TheMotorSwitchesOffOnlyStrictlyInsideTheBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, DeadBandTest,
-                         ::testing::Values(BandCase{0, false}, BandCase{0.99f, false}, BandCase{-0.99f, false},
-                                           BandCase{1, true}, BandCase{-1, true}, BandCase{30, true}));
+                         ::testing::Values(BandCase{"at_rest", 0, false}, BandCase{"just_above", 0.99f, false},
+                                           BandCase{"just_below", -0.99f, false}, BandCase{"upper_edge", 1, true},
+                                           BandCase{"lower_edge", -1, true}, BandCase{"far_off", 30, true}),
+                         ::testing::PrintToStringParamName());
 
 TEST(MotorDirectionTest, RunsUpWhenTheRestIsBelowTheLastSampleAndDownOtherwise) {
   FighterRig rig(false);

@@ -4,7 +4,7 @@
 #include "persistence/PersistenceFixture.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
-#include "platform/device/Random.h"
+#include "platform/device/ProfileRandom.h"
 #include "platform/io/PreferenceStore.h"
 #include "profile/GameManager.h"
 
@@ -19,23 +19,26 @@ struct ProfileRun {
     scene.SetService(&random);
   }
 
-  GameManager& AddProfile(const CharacterData& characters, const MissionData& missions,
-                          const MapData& maps) {
+  template <class Catalogs>
+  GameManager& AddProfile(const Catalogs& catalogs) {
     GameManager& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();
-    gm.characterData = characters;
-    gm.missionData = missions;
-    gm.mapData = maps;
+    gm.characterData = catalogs.characters;
+    gm.missionData = catalogs.missions;
+    gm.mapData = catalogs.maps;
+    gm.rumbleData = catalogs.rumble;
+    gm.oneForAllRewardData = catalogs.floors;
     return gm;
   }
 
   engine::PreferenceStore preferenceStore;
   engine::Device device;
-  engine::Random random;
+  engine::ProfileRandom random;
   engine::Date today;
   engine::Scene scene;
 };
 
-// Small catalogs of its own: five characters, four missions, three map rows.
+// Small catalogs of its own: five characters, four missions, three map rows, seven ladder
+// steps and four one-for-all floors.
 class ProfileFixture : public PersistenceFixture {
  protected:
   ProfileFixture() {
@@ -45,19 +48,24 @@ class ProfileFixture : public PersistenceFixture {
     for (int i = 0; i < 4; ++i)
       missions.missionData.push_back({i, "M", "", targets[i], 10 * (i + 1), i + 1});
     maps.mapData.resize(3);
+    rumble.rumbleData.resize(7);
+    floors.oneForAllRewardData.resize(4);
   }
 
   // Starts a run as the game does; the previous run ends first, like a quit.
   GameManager& Start(engine::Date today = {2026, 3, 14}, uint64_t seed = 11) {
     run.reset();
     run = std::make_unique<ProfileRun>(dir / "preferences.json", today, seed);
-    GameManager& gm = run->AddProfile(characters, missions, maps);
+    GameManager& gm = run->AddProfile(*this);
     gm.OnStart();
     return gm;
   }
 
+  friend struct ProfileRun;
   CharacterData characters;
   MissionData missions;
   MapData maps;
+  RumbleData rumble;
+  OneForAllRewardData floors;
   std::unique_ptr<ProfileRun> run;
 };

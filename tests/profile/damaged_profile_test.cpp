@@ -1,9 +1,25 @@
+#include <algorithm>
 #include <optional>
+#include <set>
 
 #include "profile/GameManager.h"
 #include "profile/ProfileFixture.h"
 
 namespace {
+
+// Three different catalog missions, none started: the set drawn when the stored one is unusable.
+void ExpectFreshDraw(GameManager& gm) {
+  const auto& list = gm.Missions();
+  ASSERT_EQ(list.size(), 3u);
+  std::set<int> ids;
+  for (const Mission& m : list) {
+    EXPECT_GE(m.id, 0);
+    EXPECT_LT(m.id, 4);
+    EXPECT_EQ(m, (Mission{m.id, 0, false, false}));
+    ids.insert(m.id);
+  }
+  EXPECT_EQ(ids.size(), 3u);
+}
 
 class DamagedProfileTest : public ProfileFixture {
  protected:
@@ -39,8 +55,22 @@ TEST_F(DamagedProfileTest, OnlyTheDamagedValueIsResetAndWrittenBack) {
        [](GameManager& gm) { EXPECT_EQ(gm.Diamond(), 0); }},
       {"Used Character Key", (Scrambled("9")),  // no such row
        [](GameManager& gm) { EXPECT_EQ(gm.UsedCharacter(), 0); }},
+      {"Used Character Key", (Scrambled("5")),  // the catalog's size: one past its last row
+       [](GameManager& gm) { EXPECT_EQ(gm.UsedCharacter(), 0); }},
       {"Used Map Key", (Scrambled("-1")),
        [](GameManager& gm) { EXPECT_EQ(gm.UsedMap(), 0); }},
+      {"Used Map Key", (Scrambled("3")),
+       [](GameManager& gm) { EXPECT_EQ(gm.UsedMap(), 0); }},
+      {"Rumble Map Key", (Scrambled("8")),  // seven steps: 0 to 7 climbed
+       [](GameManager& gm) { EXPECT_EQ(gm.RumbleMap(), 0); }},
+      {"One For All Floor Key", (Scrambled("5")),  // four floors
+       [](GameManager& gm) { EXPECT_EQ(gm.OneForAllFloor(), 0); }},
+      {"One For All Floor Key", (Scrambled("-1")),
+       [](GameManager& gm) { EXPECT_EQ(gm.OneForAllFloor(), 0); }},
+      // Spaces around a number are allowed, but not past what a value file can hold.
+      {"Coin Key", (Scrambled(std::string(100000, ' ') + "5")), [](GameManager& gm) { EXPECT_EQ(gm.Coin(), 0); }},
+      {"Name Key", (Scrambled("Ann\xFF\xFE")), [](GameManager& gm) { EXPECT_EQ(gm.Name(), "NoName"); }},
+      {"Name Key", (Scrambled(std::string(1025, 'a'))), [](GameManager& gm) { EXPECT_EQ(gm.Name(), "NoName"); }},
       {"Name Key", std::nullopt, [](GameManager& gm) { EXPECT_EQ(gm.Name(), "NoName"); }},
       {"Rumble Map Key", (""),
        [](GameManager& gm) { EXPECT_EQ(gm.RumbleMap(), 0); }},
@@ -52,20 +82,37 @@ TEST_F(DamagedProfileTest, OnlyTheDamagedValueIsResetAndWrittenBack) {
          EXPECT_TRUE(gm.Characters()[0].unlocked);
          EXPECT_FALSE(gm.Characters()[1].unlocked);
        }},
-      {"Mission Key", (Scrambled(R"({"Items":[{"id":"x"}]})")),
-       [](GameManager& gm) {
-         ASSERT_EQ(gm.Missions().size(), 3u);
-         for (const Mission& m : gm.Missions()) EXPECT_EQ(m.curValue, 0);
-       }},
-      {"Mission Key", (Scrambled(R"({"Items":[{"id":40,"curValue":0,"claimed":false,"claimed2":false}]})")),
-       [](GameManager& gm) {
-         ASSERT_EQ(gm.Missions().size(), 3u);
-         for (const Mission& m : gm.Missions()) EXPECT_LT(m.id, 4);
-       }},
+      {"Mission Key", (Scrambled(R"({"Items":[{"id":"x"}]})")), ExpectFreshDraw},
+      {"Mission Key", (Scrambled(R"({"Items":[{"id":40,"curValue":0,"claimed":false,"claimed2":false},)"
+                                 R"({"id":1,"curValue":0,"claimed":false,"claimed2":false},)"
+                                 R"({"id":2,"curValue":0,"claimed":false,"claimed2":false}]})")),
+       ExpectFreshDraw},
+      // Lists that read but are not a set of three different missions.
+      {"Mission Key", (Scrambled(R"({"Items":[]})")), ExpectFreshDraw},
+      {"Mission Key", (Scrambled(R"({"Items":[{"id":1,"curValue":0,"claimed":false,"claimed2":false}]})")),
+       ExpectFreshDraw},
+      {"Mission Key", (Scrambled(R"({"Items":[{"id":1,"curValue":0,"claimed":false,"claimed2":false},)"
+                                 R"({"id":1,"curValue":0,"claimed":false,"claimed2":false},)"
+                                 R"({"id":1,"curValue":0,"claimed":false,"claimed2":false}]})")),
+       ExpectFreshDraw},
+      // Numbers no stored field can hold (found by fuzzing: 2E226 converted into an int).
+      {"Last Time Mission Key", (Scrambled(R"({"Items":[14,3,2E226]})")),
+       [](GameManager& gm) { EXPECT_EQ(gm.LastTimeMission(), (engine::Date{2026, 3, 14})); }},
+      {"Mission Key", (Scrambled(R"({"Items":[{"id":1,"curValue":4294967297,"claimed":false,"claimed2":false},)"
+                                 R"({"id":2,"curValue":0,"claimed":false,"claimed2":false},)"
+                                 R"({"id":3,"curValue":0,"claimed":false,"claimed2":false}]})")),
+       ExpectFreshDraw},
+      // Without its date the set cannot be known to be today's: a fresh one is drawn.
       {"Last Time Mission Key", (Scrambled(R"({"Items":[31,2,2026]})")),
-       [](GameManager& gm) { EXPECT_EQ(gm.LastTimeMission(), (engine::Date{2026, 3, 14})); }},
+       [](GameManager& gm) {
+         EXPECT_EQ(gm.LastTimeMission(), (engine::Date{2026, 3, 14}));
+         ExpectFreshDraw(gm);
+       }},
       {"Last Time Mission Key", (Scrambled(R"({"Items":[14,3]})")),
-       [](GameManager& gm) { EXPECT_EQ(gm.LastTimeMission(), (engine::Date{2026, 3, 14})); }},
+       [](GameManager& gm) {
+         EXPECT_EQ(gm.LastTimeMission(), (engine::Date{2026, 3, 14}));
+         ExpectFreshDraw(gm);
+       }},
   };
 
   for (const Case& c : cases) {
@@ -82,6 +129,7 @@ TEST_F(DamagedProfileTest, OnlyTheDamagedValueIsResetAndWrittenBack) {
     GameManager& gm = Start();
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_NE(messages.find(std::string("\"") + c.key + "\""), std::string::npos) << messages;
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << "one line per repair: " << messages;
     c.expectReset(gm);
 
     // Written back: the next start reads it without complaint.
@@ -117,7 +165,7 @@ TEST_F(DamagedProfileTest, OnlyTheDamagedValueIsResetAndWrittenBack) {
     if (key != "Character Key") {
       EXPECT_TRUE(gm.Characters()[1].unlocked);
     }
-    if (key != "Mission Key") {
+    if (key != "Mission Key" && key != "Last Time Mission Key") {
       EXPECT_EQ(gm.Missions(), missionsBefore);
     }
 
@@ -125,6 +173,36 @@ TEST_F(DamagedProfileTest, OnlyTheDamagedValueIsResetAndWrittenBack) {
     Start();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   }
+}
+
+TEST_F(DamagedProfileTest, ProgressOutsideZeroAndTheTargetIsBroughtInsideAndStored) {
+  Start().SetMissions({{0, -4, false, false}, {1, 2147483647, false, false}, {2, 3, false, false}});
+  testing::internal::CaptureStderr();
+  GameManager& gm = Start();
+  const std::string messages = testing::internal::GetCapturedStderr();
+  const std::vector<Mission> kept{{0, 0, false, false}, {1, 2, false, false}, {2, 3, false, false}};  // targets 1, 2, 5
+  EXPECT_EQ(gm.Missions(), kept);
+  EXPECT_EQ(EncryptHelper::LoadList<Mission>("Mission Key"), kept);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 2) << messages;
+  EXPECT_NE(messages.find("mission 1 progress 2147483647"), std::string::npos) << messages;
+}
+
+TEST_F(DamagedProfileTest, CharacterRecordsOffTheirPositionsAreRebuiltKeepingWhatMatchesById) {
+  Start();
+  // Shuffled, one id twice, one missing, a negative view count.
+  EncryptHelper::SaveList<Character>("Character Key", {{3, 2, true}, {0, 0, true}, {3, 0, false}, {1, -4, true}, {9, 1, true}});
+  testing::internal::CaptureStderr();
+  GameManager& gm = Start();
+  const std::string messages = testing::internal::GetCapturedStderr();
+  const std::vector<Character> rebuilt{{0, 0, true}, {1, 0, true}, {2, 0, false}, {3, 2, true}, {4, 0, false}};
+  EXPECT_EQ(gm.Characters(), rebuilt);
+  EXPECT_EQ(EncryptHelper::LoadList<Character>("Character Key"), rebuilt);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+  EXPECT_NE(messages.find("character records"), std::string::npos) << messages;
+
+  testing::internal::CaptureStderr();
+  Start();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the rebuilt list loads as it is";
 }
 
 TEST_F(DamagedProfileTest, LostFirstRunMarkerKeepsTheSavedProfile) {

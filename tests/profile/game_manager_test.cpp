@@ -144,6 +144,17 @@ TEST_F(GameManagerTest, ClaimingTheLastOpenRewardReplacesTheSet) {
   EXPECT_EQ(EncryptHelper::LoadList<Mission>("Mission Key"), gm.Missions());
 }
 
+// Four rows, three a draw: over many draws each row, the last one too, must come up.
+TEST_F(GameManagerTest, DrawsReachEveryRowOfTheCatalog) {
+  std::set<int> drawn;
+  GameManager& gm = Start();
+  for (int i = 0; i < 40; ++i) {
+    gm.ResetMission();
+    for (const Mission& m : gm.Missions()) drawn.insert(m.id);
+  }
+  EXPECT_EQ(drawn, (std::set<int>{0, 1, 2, 3}));
+}
+
 TEST_F(GameManagerTest, ANewDrawSurvivesAQuitOnTheSameDay) {
   GameManager& gm = Start();
   gm.ResetMission();
@@ -177,7 +188,7 @@ TEST_F(GameManagerTest, CatalogThatShrankDropsAChoiceBeyondItsRows) {
 TEST_F(GameManagerTest, SecondInstanceDestroysItselfAndLeavesTheFirstIntact) {
   GameManager& first = Start();
   first.SetCoin(40);
-  GameManager& second = run->AddProfile(characters, missions, maps);
+  GameManager& second = run->AddProfile(*this);
   second.OnStart();
   EXPECT_EQ(GameManager::ins.get(), &first);
   EXPECT_TRUE(second.object().destroyPending());

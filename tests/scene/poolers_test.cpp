@@ -100,6 +100,37 @@ TEST_F(PoolersTest, ClearObjectHidesEveryCopyAndIgnoresUnknownTemplates) {
   EXPECT_EQ(Copies(), 3u);
 }
 
+// The lists stand away from the origin and from each other, so a row that lost its place would
+// show: a freed row taken by another list keeps where it was in the world.
+TEST_F(PoolersTest, AReusedRowKeepsItsWorldPositionUnderItsNewList) {
+  listA.transform().SetPosition({4, -2, 0});
+  listB.transform().SetPosition({-7, 5, 0});
+  PoolItem* item = pool.GetObject(row, &listA);
+  item->transform().SetLocalPosition({1, 1, 0});
+  const engine::Vec3 world = item->transform().position();
+  ASSERT_FLOAT_EQ(world.x, 5);
+  listA.SetActive(false);
+  PoolItem* reused = pool.GetObject(row, &listB);
+  ASSERT_EQ(reused, item);
+  EXPECT_EQ(reused->object().parent(), &listB);
+  EXPECT_FLOAT_EQ(reused->transform().position().x, world.x);
+  EXPECT_FLOAT_EQ(reused->transform().position().y, world.y);
+  EXPECT_FLOAT_EQ(reused->transform().localPosition().x, 12);
+}
+
+TEST_F(PoolersTest, ClearAllHidesTheCopiesOfEveryTemplate) {
+  engine::Template other = MakeRowTemplate("other");
+  engine::Template third = MakeRowTemplate("third");
+  Show(listA, 2);
+  pool.GetObject(other, &listB);
+  pool.GetObject(third, &listB);
+  pool.ClearAll();
+  for (const engine::Template* t : {&row, &other, &third}) {
+    ASSERT_FALSE(pool.pool[t].empty());
+    for (const auto& h : pool.pool[t]) EXPECT_FALSE(h->object().activeSelf()) << t->name;
+  }
+}
+
 TEST_F(PoolersTest, PositionedAndTopLevelRequestsPlaceTheCopy) {
   PoolItem* placed = pool.GetObject(row, {2, 3, 0}, 45);
   EXPECT_EQ(placed->object().parent(), nullptr);
@@ -114,12 +145,14 @@ TEST_F(PoolersTest, PositionedAndTopLevelRequestsPlaceTheCopy) {
 }
 
 TEST_F(PoolersTest, ACopyDestroyedFromOutsideIsSkipped) {
-  std::vector<PoolItem*> rows = Show(listA, 1);
-  scene.Destroy(rows[0]->object());
+  const engine::Handle<PoolItem> doomed(Show(listA, 1)[0]);
+  scene.Destroy(doomed->object());
   scene.RunFrame(1.0 / 60);
+  ASSERT_FALSE(doomed);
   PoolItem* fresh = pool.GetObject(row, &listA);
   ASSERT_NE(fresh, nullptr);
   EXPECT_TRUE(fresh->object().activeInHierarchy());
+  EXPECT_EQ(Copies(), 2u) << "the destroyed copy stays listed, skipped";
 }
 
 TEST(ObjectExtensionTest, CastAndShowHelpers) {

@@ -1,41 +1,62 @@
 #include "scene/arenas/ArenaCatalog.h"
 
-#include "scene/fighters/TuningReader.h"
+#include <algorithm>
+#include <filesystem>
 
-using engine::Json;
+using engine::ContentNode;
+using engine::NumberRange;
 
-ArenaCatalog ArenaCatalog::Load(const std::string& dataDirectory) {
-  const TuningReader r(dataDirectory, "arenas.json");
-  const Json& root = r.root();
-  ArenaCatalog c;
-  c.wallHeight = r.Number(root, "wallHeight");
-  c.ceilingHeight = r.Number(root, "ceilingHeight");
-  c.floorFriction = r.Number(root, "floorFriction");
-  c.floorBounciness = r.Number(root, "floorBounciness");
-  c.wallFriction = r.Number(root, "wallFriction");
-  c.wallBounciness = r.Number(root, "wallBounciness");
-  c.backgroundScale = r.Number(root, "backgroundScale");
-  c.backgroundY = r.Number(root, "backgroundY");
-  for (const Json& x : r.Array(root, "oneForAllDividers")) {
-    if (!x.is_number()) r.Fail("oneForAllDividers", "must hold numbers");
-    c.oneForAllDividers.push_back(x.get<float>());
+namespace {
+
+// Measures the physics engine can build and the camera can show; a zero-width floor or a
+// coordinate far outside the field stops the engine on an assertion.
+const NumberRange kHeight = NumberRange::Between(1, 100);
+const NumberRange kFriction = NumberRange::Between(0, 10);
+const NumberRange kFloorWidth = NumberRange::Between(2, 100);
+
+ArenaVariant ReadVariant(const ContentNode& node, float ceilingHeight) {
+  ArenaVariant variant{node.Member("floorWidth").Float(kFloorWidth), {}};
+  const float half = variant.floorWidth / 2;
+  for (const ContentNode& p : node.Member("pieces").Items()) {
+    ArenaPiece piece;
+    piece.piece = p.Member("piece").Named<std::string>({{"bump", "bump"}, {"platform", "platform"}});
+    // Inside the walls and below the ceiling.
+    piece.at = {p.Member("x").Float(NumberRange::Between(-half, half)),
+                p.Member("y").Float(NumberRange::Between(0, ceilingHeight))};
+    variant.pieces.push_back(piece);
   }
-  for (const Json& a : r.Array(root, "arenas")) {
-    ArenaTheme theme{r.Text(a, "slug"), r.Text(a, "name"), {}};
-    for (const Json& v : r.Array(a, "variants")) {
-      ArenaVariant variant{r.Number(v, "floorWidth"), {}};
-      for (const Json& p : r.Array(v, "pieces")) {
-        ArenaPiece piece{r.Text(p, "piece"), {r.Number(p, "x"), r.Number(p, "y")}};
-        if (piece.piece != "bump" && piece.piece != "platform")
-          r.Fail(theme.slug + " piece", "must be \"bump\" or \"platform\"");
-        variant.pieces.push_back(piece);
-      }
-      theme.variants.push_back(std::move(variant));
-    }
-    if (theme.variants.empty()) r.Fail(theme.slug, "needs at least one variant");
+  return variant;
+}
+
+}  // namespace
+
+ArenaCatalog ArenaCatalog::Read(const engine::ContentReader& file) {
+  const ContentNode root = file.root();
+  ArenaCatalog c;
+  c.wallHeight = root.Member("wallHeight").Float(kHeight);
+  c.ceilingHeight = root.Member("ceilingHeight").Float(kHeight);
+  c.floorFriction = root.Member("floorFriction").Float(kFriction);
+  c.floorBounciness = root.Member("floorBounciness").Float(NumberRange::Fraction());
+  c.wallFriction = root.Member("wallFriction").Float(kFriction);
+  c.wallBounciness = root.Member("wallBounciness").Float(NumberRange::Fraction());
+  c.backgroundScale = root.Member("backgroundScale").Float(NumberRange::Between(0.01, 100));
+  c.backgroundY = root.Member("backgroundY").Float(NumberRange::Between(-100, 100));
+  // The field cycles through and indexes the arenas: none leaves it nothing to stand on.
+  const ContentNode arenas = root.Member("arenas");
+  if (arenas.Items().empty()) arenas.Fail("lists no arena to play in");
+  for (const ContentNode& a : arenas.Items()) {
+    ArenaTheme theme{a.Member("slug").NonEmptyText(), a.Member("name").Text(), {}};
+    for (const ContentNode& v : a.Member("variants").Items(1)) theme.variants.push_back(ReadVariant(v, c.ceilingHeight));
     c.arenas.push_back(std::move(theme));
   }
-  // The field cycles through and indexes the arenas: none leaves it nothing to stand on.
-  if (c.arenas.empty()) r.Fail("arenas", "lists no arena to play in");
+  // One-for-all plays on each arena's first variant: its dividers stand on every such floor.
+  float half = c.arenas.front().variants.front().floorWidth / 2;
+  for (const ArenaTheme& theme : c.arenas) half = std::min(half, theme.variants.front().floorWidth / 2);
+  for (const ContentNode& x : root.Member("oneForAllDividers").Items())
+    c.oneForAllDividers.push_back(x.Float(NumberRange::Between(-half, half)));
   return c;
+}
+
+ArenaCatalog ArenaCatalog::Load(const std::string& dataDirectory) {
+  return Read(engine::ContentReader(std::filesystem::path(dataDirectory) / "arenas.json"));
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/io/ContentReader.h"
 
 // An obstacle of an arena variant: "bump" (a dome on the floor) or "platform" (a ledge).
 // Its art is maps/<slug>/<piece>.svg; `at` is the middle of its base, or of a ledge.
@@ -35,6 +36,8 @@ struct ArenaCatalog {
   std::vector<float> oneForAllDividers;  // x of the walls between the one-for-all bouts
   std::vector<ArenaTheme> arenas;
 
-  // Throws TuningError naming the file and the value.
+  // Every value has a range (sizes positive, pieces and dividers on the floor, below the
+  // ceiling); one outside it throws engine::ContentError naming the file, the value and the rule.
   static ArenaCatalog Load(const std::string& dataDirectory);
+  static ArenaCatalog Read(const engine::ContentReader& file);
 };

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
-#include "scene/fighters/TuningReader.h"
+#include "platform/io/ContentReader.h"
 
 struct BodyPartTuning {
   float density = 50;
@@ -30,6 +30,8 @@ struct FighterTuning {
   float pairDistance = 1.8f;  // between the two heads of a pair
   float markerHeight = 0.9f;  // the player's marker above the head's centre
 
-  // Reads content/data/fighters.json from the data directory; throws TuningError.
+  // Reads content/data/fighters.json from the data directory. Every value has a range; one
+  // outside it, or missing, throws engine::ContentError naming the file, the value and the rule.
   static FighterTuning Load(const std::string& dataDirectory);
+  static FighterTuning Read(const engine::ContentReader& file);
 };

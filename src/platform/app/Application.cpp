@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/ads/HouseAdService.h"
 #include "platform/ads/ScriptedAdService.h"
@@ -13,6 +14,7 @@
 #include "platform/app/Window.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
+#include "platform/device/ProfileRandom.h"
 #include "platform/device/Random.h"
 #include "platform/input/Input.h"
 #include "platform/io/Files.h"
@@ -35,7 +37,13 @@ constexpr double kLongestFrame = 0.1;
 Application::Application(AppSettings settings) : settings_(std::move(settings)) {
   if (!settings_.dataDirectory.empty()) Files::SetDataDirectory(settings_.dataDirectory);
   device_ = std::make_unique<Device>(settings_.developmentPlatform ? Platform::DevelopmentDesktop : Platform::Player);
-  random_ = settings_.seed ? std::make_unique<Random>(*settings_.seed) : std::make_unique<Random>();
+  if (settings_.seed) {
+    random_ = std::make_unique<Random>(*settings_.seed, "play");
+    profileRandom_ = std::make_unique<ProfileRandom>(*settings_.seed, "profile");
+  } else {
+    random_ = std::make_unique<Random>();
+    profileRandom_ = std::make_unique<ProfileRandom>();
+  }
   preferences_ = std::make_unique<PreferenceStore>(PreferenceStore::DefaultFile());
   ads_ = std::make_unique<ScriptedAdService>();
   spriteCache_ = std::make_unique<SpriteCache>(SpriteCacheSettings{settings_.artDirectory.string()});
@@ -67,6 +75,7 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   scene_->SetService<ui::FontLibrary>(fonts_.get());
   scene_->SetService<Device>(device_.get());
   scene_->SetService<Random>(random_.get());
+  scene_->SetService<ProfileRandom>(profileRandom_.get());
   scene_->SetService<PreferenceStore>(preferences_.get());
   scene_->SetService<AdService>(ads_.get());
   screens_ = std::make_unique<ui::ScreenLibrary>(*scene_, settings_.screenDirectory);
@@ -85,6 +94,16 @@ Application::~Application() {
 void Application::CreateWindowedBackend() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "no window: %s\n", SDL_GetError());
+    noDisplay_ = true;
+    return;
+  }
+  // Without a display SDL falls back to its offscreen driver: a window nobody sees, paced as if
+  // shown. Only a driver asked for by name is taken as meant.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    noDisplay_ = true;
     return;
   }
   window_ = Window::Create();
@@ -92,6 +111,7 @@ void Application::CreateWindowedBackend() {
   if (!renderer_) {
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    noDisplay_ = true;
     return;
   }
   // The pump feeds Input, so it runs first in the frame.
@@ -137,9 +157,9 @@ int Application::Run() {
     if (!RunFrame()) break;
   }
   if (!settings_.finalScreenshot.empty()) {
-    const auto& shot = render_->lastScreenshot();
-    if (!shot || !shot->ok) {
-      // The window closed early or no frame ran: draw the scene as it stands.
+    if (!render_->lastScreenshot()) {
+      // The window closed early or no frame ran: draw the scene as it stands. A shot that was
+      // taken and failed has said why already; a second try would only say it again.
       render_->RequestScreenshot(settings_.finalScreenshot);
       render_->EndFrame();
     }

@@ -11,6 +11,7 @@ class Display;
 class EventPump;
 class Input;
 class PreferenceStore;
+class ProfileRandom;
 class Random;
 class RenderSystem;
 class Renderer;
@@ -35,11 +36,15 @@ class Application {
 
   const AppSettings& settings() const { return settings_; }
   bool headless() const { return settings_.headless; }
+  // A window was wanted but there is no display to show it: the app runs headless instead.
+  bool noDisplay() const { return noDisplay_; }
   Scene& scene() { return *scene_; }
   Input& input() { return *input_; }
   RenderSystem& render() { return *render_; }
   Device& device() { return *device_; }
+  // The play stream and the profile's stream (see Random).
   Random& random() { return *random_; }
+  ProfileRandom& profileRandom() { return *profileRandom_; }
   PreferenceStore& preferences() { return *preferences_; }
   AdService& ads() { return *ads_; }
   SpriteCache& sprites() { return *spriteCache_; }
@@ -72,6 +77,7 @@ class Application {
   std::unique_ptr<Display> display_;
   std::unique_ptr<Device> device_;
   std::unique_ptr<Random> random_;
+  std::unique_ptr<ProfileRandom> profileRandom_;
   std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<SpriteCache> spriteCache_;
@@ -83,6 +89,7 @@ class Application {
   RenderSystem* render_ = nullptr;
   uint64_t lastCounter_ = 0;
   bool quit_ = false;
+  bool noDisplay_ = false;
 };
 
 }  // namespace engine

@@ -212,7 +212,8 @@ PlayerActions::Result PlayerActions::Screenshot(const std::string& file) {
   render.RequestScreenshot(file);
   render.EndFrame();
   const auto& shot = render.lastScreenshot();
-  if (!shot || !shot->ok) return Fail("screenshot " + file + " not written: " + (shot ? shot->error : "no frame"));
+  // The renderer has said why on stderr already.
+  if (!shot || !shot->ok) return Fail("screenshot " + file + " not written");
   return {};
 }
 

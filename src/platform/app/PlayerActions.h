@@ -41,7 +41,8 @@ class PlayerActions {
   // The window, or the headless frame, becomes this size; the next frame is fitted to it.
   Result Resize(int width, int height);
   Result DecideNextRewardedVideo(bool watched);
-  // Draws the frame as it stands, without advancing time.
+  // Draws the frame as it stands, without advancing time. Why a shot failed is the renderer's
+  // to report; the result only says that it did.
   Result Screenshot(const std::string& file);
   Result ExpectActive(std::string_view path) const;
   Result ExpectInactive(std::string_view path) const;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +15,32 @@ namespace engine {
 namespace {
 int MixerVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+// While SDL looks for a sound device, the libraries under it (ALSA, for one) print their own
+// failures straight to the process's stderr, eight lines on a machine without sound. The line
+// that matters is ours, with SDL's reason: theirs go nowhere for that moment.
+class LibraryChatterMuted {
+ public:
+  LibraryChatterMuted() : saved_(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    std::fflush(stderr);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~LibraryChatterMuted() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  LibraryChatterMuted(const LibraryChatterMuted&) = delete;
+  LibraryChatterMuted& operator=(const LibraryChatterMuted&) = delete;
+
+ private:
+  int saved_;
+};
+
 bool OpenDevice(const AudioSettings& s) {
+  const LibraryChatterMuted muted;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(s.sampleRate, AUDIO_S16SYS, 2, s.bufferFrames) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

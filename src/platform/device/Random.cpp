@@ -9,6 +9,16 @@ Random::Random() {
   Seed((static_cast<uint64_t>(entropy()) << 32) | entropy());
 }
 
+uint64_t Random::StreamSeed(uint64_t seed, std::string_view stream) {
+  // FNV-1a of the name, then one SplitMix64 step: close seeds and close names land far apart.
+  uint64_t name = 14695981039346656037ull;
+  for (unsigned char c : stream) name = (name ^ c) * 1099511628211ull;
+  uint64_t z = seed ^ name;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return z ^ (z >> 31);
+}
+
 int Random::RangeInt(int a, int b) {
   if (b <= a) return a;
   // 64-bit bounds: b - 1 - a overflows int for ranges wider than half the int range.

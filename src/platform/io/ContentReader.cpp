@@ -23,6 +23,8 @@ int HexDigit(char c) {
   return -1;
 }
 
+std::string Entries(size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
+
 }  // namespace
 
 std::string NumberRange::Describe() const {
@@ -37,7 +39,7 @@ ContentReader::ContentReader(const std::filesystem::path& file, const JsonLimits
     : fileName_(file.filename().string()) {
   std::string text;
   try {
-    text = Files::ReadAll(file);
+    text = Files::ReadAll(file, limits.maxBytes);
   } catch (const FileError& e) {
     Fail("", std::string("cannot be read (") + e.what() + ")");
   }
@@ -105,9 +107,15 @@ void ContentNode::AllowOnly(std::initializer_list<std::string_view> names) const
   }
 }
 
-std::vector<ContentNode> ContentNode::Items(size_t minCount) const {
+std::vector<ContentNode> ContentNode::Items(size_t minCount, size_t maxCount) const {
   Require(IsArray(), "a list");
-  if (json_->size() < minCount) Fail("needs at least " + std::to_string(minCount) + " entries");
+  const size_t count = json_->size();
+  if (count < minCount || count > maxCount) {
+    const std::string bound = minCount == maxCount ? "exactly " + Entries(minCount)
+                              : count < minCount ? "at least " + Entries(minCount)
+                                                 : "at most " + Entries(maxCount);
+    Fail("needs " + bound + ", found " + std::to_string(count));
+  }
   std::vector<ContentNode> items;
   items.reserve(json_->size());
   for (size_t i = 0; i < json_->size(); ++i)
@@ -124,9 +132,12 @@ double ContentNode::Number(const NumberRange& range) const {
 
 int ContentNode::Int(int min, int max) const {
   const std::string rule = "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-  // Past the signed 64-bit range the parser holds an unsigned value, which would wrap negative.
+  // The parser holds every non-negative whole number as unsigned: read as signed, one past the
+  // signed 64-bit range would wrap negative.
   if (json_->is_number_unsigned()) {
-    if (json_->get<unsigned long long>() > static_cast<unsigned long long>(max)) Fail(rule);
+    const unsigned long long v = json_->get<unsigned long long>();
+    if (max < 0 || v > static_cast<unsigned long long>(max) || (min > 0 && v < static_cast<unsigned long long>(min)))
+      Fail(rule);
   } else if (!json_->is_number_integer() || json_->get<long long>() < min || json_->get<long long>() > max) {
     Fail(rule);
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -76,8 +77,8 @@ class ContentNode {
   std::vector<std::pair<std::string, ContentNode>> Members() const;
   // A member not in the list is a typo the loader would otherwise quietly ignore.
   void AllowOnly(std::initializer_list<std::string_view> names) const;
-  // The items of an array node, with at least `minCount` of them.
-  std::vector<ContentNode> Items(size_t minCount = 0) const;
+  // The items of an array node, with at least `minCount` and at most `maxCount` of them.
+  std::vector<ContentNode> Items(size_t minCount = 0, size_t maxCount = SIZE_MAX) const;
 
   double Number(const NumberRange& range = {}) const;
   float Float(const NumberRange& range = {}) const { return static_cast<float>(Number(range)); }

@@ -12,6 +12,7 @@ class FileError : public std::runtime_error {
   enum class Kind {
     NotFound,  // nothing at that path
     Io,        // it exists (or should be created) but could not be read or written
+    TooLarge,  // longer than the reader allows: damage, or not the file it should be
   };
 
   FileError(Kind kind, std::filesystem::path path, const std::string& what)

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -50,6 +49,17 @@ void WriteAllTo(int fd, std::string_view bytes, const std::filesystem::path& tmp
     }
     done += static_cast<size_t>(n);
   }
+}
+
+// The rename lives in the folder's entries: until they reach the disk, a power cut can bring
+// back the old file, or lose both.
+void SyncDirectory(const std::filesystem::path& dir, const std::filesystem::path& target) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FileError(FileError::Kind::Io, target, "cannot open the folder to flush it: " + ErrnoText());
+  const bool synced = ::fsync(fd) == 0;
+  const std::string why = synced ? "" : ErrnoText();
+  ::close(fd);
+  if (!synced) throw FileError(FileError::Kind::Io, target, "folder fsync failed: " + why);
 }
 
 }  // namespace
@@ -103,9 +113,10 @@ void Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     ::unlink(tmp.c_str());
     throw FileError(FileError::Kind::Io, path, "rename failed: " + why);
   }
+  SyncDirectory(dir, path);
 }
 
-std::string Files::ReadAll(const std::filesystem::path& path) {
+std::string Files::ReadAll(const std::filesystem::path& path, size_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::error_code error;
@@ -114,8 +125,15 @@ std::string Files::ReadAll(const std::filesystem::path& path) {
                     exists ? "cannot open for reading" : "no such file");
   }
   std::string content;
+  // In pieces, so a huge file (or an endless one) stops at the limit instead of filling memory.
+  char piece[16 << 10];
   try {
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+      const size_t got = static_cast<size_t>(in.gcount());
+      if (got > maxBytes - content.size())
+        throw FileError(FileError::Kind::TooLarge, path, "longer than the " + std::to_string(maxBytes) + " bytes allowed");
+      content.append(piece, got);
+    }
   } catch (const std::ios_base::failure&) {
     // The stream buffer throws on a read error (a folder opens, then fails to read).
     throw FileError(FileError::Kind::Io, path, "read failed");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,11 +24,13 @@ class Files {
   static std::filesystem::path Join(const std::filesystem::path& directory, std::string_view name);
 
   // Replaces the file's whole content. The bytes go to a temporary file in the same folder,
-  // which is flushed to the disk and renamed over the target: after a crash at any moment the
-  // target holds either its old content or the new one.
+  // which is flushed to the disk and renamed over the target, and the folder is flushed after
+  // the rename: after a crash or a power cut at any moment the target holds either its old
+  // content or the new one, and once this returns, the new one.
   static void WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
-  // The whole content, byte for byte (zero bytes kept).
-  static std::string ReadAll(const std::filesystem::path& path);
+  // The whole content, byte for byte (zero bytes kept). A file longer than `maxBytes` is a
+  // FileError(TooLarge), found without reading more than that.
+  static std::string ReadAll(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
   static bool Exists(const std::filesystem::path& path);
   // Moves a file, replacing what is at `to` (keeping a damaged save aside, for instance).
   static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -38,7 +38,7 @@ std::string ToCompactJson(const Json& json) { return Dump(json, -1); }
 std::string ToPrettyJson(const Json& json) { return Dump(json, 2); }
 
 Json ReadJsonFile(const std::filesystem::path& path, const JsonLimits& limits) {
-  std::string text = Files::ReadAll(path);
+  std::string text = Files::ReadAll(path, limits.maxBytes);
   try {
     return ParseJson(text, limits);
   } catch (const JsonError& e) {

@@ -31,7 +31,8 @@ Json ParseJson(std::string_view text, const JsonLimits& limits = {});
 std::string ToCompactJson(const Json& json);
 // Two-space indent, for files people read.
 std::string ToPrettyJson(const Json& json);
-// Files::ReadAll then ParseJson: FileError or JsonError (its message names the file).
+// Files::ReadAll then ParseJson: FileError (TooLarge past limits.maxBytes) or JsonError (its
+// message names the file).
 Json ReadJsonFile(const std::filesystem::path& path, const JsonLimits& limits = {});
 
 }  // namespace engine

@@ -14,21 +14,47 @@ std::filesystem::path PreferenceStore::DefaultFile() {
 }
 
 void PreferenceStore::Load() {
-  if (!Files::Exists(file_)) return;
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file_, error))) return;
+  Json read;
   try {
-    Json read = ReadJsonFile(file_);
+    read = ReadJsonFile(file_, limits);
     if (!read.is_object()) throw JsonError("not a JSON object");
-    values_ = std::move(read);
   } catch (const std::exception& e) {
-    std::cerr << "preferences: " << file_.string() << " is damaged, starting empty (" << e.what()
-              << ")\n";
-    values_ = Json::object();
+    SetAside(e.what());
+    return;
   }
+  size_t dropped = 0;
+  for (auto it = read.begin(); it != read.end(); ++it) {
+    if (it->is_string() || it->is_number_integer())
+      values_[it.key()] = std::move(it.value());
+    else
+      ++dropped;
+  }
+  if (dropped > 0)
+    std::cerr << "preferences: " << file_.string() << ": " << dropped
+              << " entries that are neither whole numbers nor texts are left out\n";
+}
+
+// Whatever is there (a broken file, a folder) goes out of the way, so the next save can write
+// the file and a rescue still finds the old bytes.
+void PreferenceStore::SetAside(const std::string& why) {
+  std::filesystem::path aside = file_;
+  aside += ".damaged";
+  std::error_code error;
+  std::filesystem::remove_all(aside, error);
+  std::filesystem::rename(file_, aside, error);
+  std::cerr << "preferences: " << file_.string() << " is damaged (" << why << "); starting empty, "
+            << (error ? "and it cannot be moved aside: " + error.message() : "the old one kept as " + aside.filename().string())
+            << "\n";
 }
 
 void PreferenceStore::Save() const {
   try {
-    Files::WriteAtomic(file_, ToPrettyJson(values_));
+    // Indented for people, unless that would make the file too large to be read back.
+    std::string text = ToPrettyJson(values_);
+    if (text.size() > limits.maxBytes) text = ToCompactJson(values_);
+    Files::WriteAtomic(file_, text);
   } catch (const std::exception& e) {
     std::cerr << "preferences: cannot save (" << e.what() << "); the change lasts for this run only\n";
   }

@@ -9,8 +9,11 @@ namespace engine {
 
 // A few named integers and texts (first-run markers, the ad service's entries) kept in one
 // small file. Every change rewrites the file atomically. A damaged or unwritable file is
-// reported on stderr and never stops the game: damaged reads as empty, a failed write keeps
-// the value for this run.
+// reported on stderr (one line) and never stops the game: a damaged file (not JSON, larger or
+// deeper than a preference file can be, or not a file at all) is set aside as
+// "<file>.damaged" and the store starts empty; a failed write keeps the value for this run.
+// Entries that are neither whole numbers nor texts are nobody's: they are left out on loading,
+// so no rewrite carries them on.
 class PreferenceStore {
  public:
   // Reads the file if it exists.
@@ -31,8 +34,12 @@ class PreferenceStore {
 
   const std::filesystem::path& file() const { return file_; }
 
+  // Far above what the game stores (a handful of short entries), far below what could hurt.
+  static constexpr JsonLimits limits{64 << 10, 4};
+
  private:
   void Load();
+  void SetAside(const std::string& why);
   void Save() const;
 
   std::filesystem::path file_;

@@ -8,8 +8,6 @@
 #include "fighters/PlayObject.h"
 #include "fighters/Player.h"
 #include "platform/core/Scene.h"
-#include "platform/io/Files.h"
-#include "platform/io/Json.h"
 #include "platform/device/Random.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -17,7 +15,6 @@
 #include "scene/arenas/ArenaBuilder.h"
 #include "scene/fighters/PairLayers.h"
 #include "scene/fighters/PairTemplate.h"
-#include "support/TemporaryDirectory.h"
 
 using namespace engine;
 
@@ -58,20 +55,6 @@ class ArenaTest : public ::testing::Test {
   PhysicsWorld& world = scene.AddSystem(std::make_unique<PhysicsWorld>(scene));
   Random random{5};
 };
-
-TEST(ArenaCatalogTest, AFileWithNoArenaIsRefusedWithItsName) {
-  Json file = ReadJsonFile(KP_CONTENT_DIR "/data/arenas.json");
-  file["arenas"] = Json::array();
-  testing_support::TemporaryDirectory dir;
-  Files::WriteAtomic(dir / "arenas.json", ToCompactJson(file));
-  try {
-    ArenaCatalog::Load(dir.path().string());
-    FAIL() << "an arena file without arenas was accepted";
-  } catch (const TuningError& e) {
-    EXPECT_NE(std::string(e.what()).find("arenas.json"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("\"arenas\""), std::string::npos) << e.what();
-  }
-}
 
 TEST_F(ArenaTest, EveryVariantIsClosedSoNothingLeavesIt) {
   for (size_t map = 0; map < Arenas().arenas.size(); ++map)
@@ -137,17 +120,18 @@ TEST_F(ArenaTest, TheFourOneForAllBoutsCannotReachEachOther) {
   BuildArena(scene, Arenas(), 0, 0, options);
   const Template pairTemplate = MakePairTemplate(FighterTuning::Load(KP_CONTENT_DIR "/data"));
   const float places[] = {-4.5f, -1.5f, 1.5f, 4.5f};
-  std::vector<PlayObject*> pairs;
+  std::vector<Handle<PlayObject>> pairs;  // a pair destroyed mid-run reads empty, not freed
   for (float x : places) {
     Object& pair = scene.Instantiate(pairTemplate);
     pair.transform().SetPosition({x, 0});
-    pairs.push_back(pair.GetComponent<PlayObject>());
+    pairs.emplace_back(pair.GetComponent<PlayObject>());
   }
   for (int frame = 0; frame < 60 * 20; ++frame) {
     scene.RunFrame(1.0 / 60);
     for (size_t i = 0; i < pairs.size(); ++i) {
       std::vector<Rigidbody2D*> bodies;
-      if (pairs[i]) pairs[i]->object().GetComponentsInChildren<Rigidbody2D>(bodies);
+      ASSERT_TRUE(pairs[i]) << "bout " << i << " lost its pair";
+      pairs[i]->object().GetComponentsInChildren<Rigidbody2D>(bodies);
       for (Rigidbody2D* b : bodies) ASSERT_NEAR(b->position().x, places[i], 1.5f) << "bout " << i;
     }
   }

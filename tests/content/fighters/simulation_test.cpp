@@ -52,13 +52,15 @@ TEST(SimulationTest, PrintsEveryFigureForTheShippedTuning) {
 }
 
 TEST(SimulationTest, TheSameSeedPlaysTheSameRallies) {
-  std::ostringstream a, b;
-  RunSimulation({15, 4, KP_CONTENT_DIR "/data"}, a);
-  RunSimulation({15, 4, KP_CONTENT_DIR "/data"}, b);
-  auto fa = Figures(a.str()), fb = Figures(b.str());
-  fa.erase("speedup");
-  fb.erase("speedup");
+  std::ostringstream a, b, other;
+  ASSERT_EQ(RunSimulation({15, 4, KP_CONTENT_DIR "/data"}, a), 0);
+  ASSERT_EQ(RunSimulation({15, 4, KP_CONTENT_DIR "/data"}, b), 0);
+  ASSERT_EQ(RunSimulation({15, 5, KP_CONTENT_DIR "/data"}, other), 0);
+  auto fa = Figures(a.str()), fb = Figures(b.str()), fo = Figures(other.str());
+  for (auto* f : {&fa, &fb, &fo}) f->erase("speedup");
+  ASSERT_EQ(fa.count("median_rally_s"), 1u) << a.str();
   EXPECT_EQ(fa, fb);
+  EXPECT_NE(fa["median_rally_s"], fo["median_rally_s"]) << "another seed plays other rallies";
 }
 
 TEST(SimulationTest, MissingTuningIsReportedNotPlayed) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "WavFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -18,8 +20,13 @@ TEST(MixerBackendTest, OpensAndPlaysEffectsAndMusic) {
   Scene scene;
   AudioSettings settings;
   settings.clipDirectory = dir.path();
+  testing::internal::CaptureStderr();
   AudioSystem& audio = scene.AddSystem(AudioSystem::CreateMixer(scene, settings));
+  const std::string said = testing::internal::GetCapturedStderr();
   ASSERT_EQ(audio.recorder(), nullptr) << "the mixer did not open, not even with the dummy driver";
+  // Without a sound card: our one line, none of the sound libraries' own.
+  EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_TRUE(said.empty() || said.rfind("audio: ", 0) == 0) << said;
 
   const AudioClip& tone = audio.Clip("tone");
   ASSERT_FALSE(tone.silent());

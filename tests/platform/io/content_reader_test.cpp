@@ -37,6 +37,8 @@ TEST(ContentReaderTest, EveryBrokenRuleNamesTheFileTheValueAndTheRule) {
        "tuning.json, v: must be a number from 0 to 1"},
       {R"({"n":4294967297})", [](const ContentNode& n) { n.Member("n").Int(1, 64); }, "tuning.json, n: must be a whole number from 1 to 64"},
       {R"({"n":18446744073709551615})", [](const ContentNode& n) { n.Member("n").Int(); }, "tuning.json, n: must be a whole number"},
+      // Parsed as unsigned, a number below a positive minimum still fails.
+      {R"({"n":0})", [](const ContentNode& n) { n.Member("n").Int(1, 64); }, "tuning.json, n: must be a whole number from 1 to 64"},
       {R"({"n":2.5})", [](const ContentNode& n) { n.Member("n").Int(); }, "tuning.json, n: must be a whole number"},
       {R"({"rows":[{"at":[1]}]})", [](const ContentNode& n) { n.Member("rows").Items()[0].Member("at").Vector(); },
        "tuning.json, rows[0].at: must be [x, y]"},

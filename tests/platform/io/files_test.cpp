@@ -77,6 +77,18 @@ TEST(Files, ErrorsSayWhatWentWrong) {
   EXPECT_FALSE(Files::Exists(dir / "missing"));
 }
 
+TEST(Files, AFileLongerThanTheReaderAllowsIsTooLarge) {
+  TemporaryDirectory dir;
+  Files::WriteAtomic(dir / "value", std::string(40000, '7'));
+  EXPECT_EQ(Files::ReadAll(dir / "value", 40000).size(), 40000u);
+  try {
+    Files::ReadAll(dir / "value", 39999);
+    FAIL() << "a file past the limit was read";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::TooLarge);
+  }
+}
+
 TEST(Files, DataDirectoryOverrideIsCreated) {
   TemporaryDirectory dir;
   auto wanted = dir / "nested" / "saves";

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/io/Files.h"
+#include "platform/io/Json.h"
 #include "support/TemporaryDirectory.h"
 
 namespace engine {
@@ -65,17 +68,52 @@ TEST_F(PreferenceStoreTest, DeletedKeyIsGoneAfterReload) {
   EXPECT_TRUE(again.HasKey("b"));
 }
 
-TEST_F(PreferenceStoreTest, DamagedFileReadsAsEmptyAndIsRepairedByTheNextChange) {
-  for (const char* damage : {"{\"a\":1", "[1,2,3]", "\xFFgarbage", ""}) {
+TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideReadsAsEmptyAndIsRepairedByTheNextChange) {
+  const std::string damages[] = {
+      "{\"a\":1", "[1,2,3]", "\xFFgarbage", "",
+      // A few kilobytes of brackets: deeper than any preference file, refused before it is walked.
+      "{\"a\":" + std::string(4000, '[') + std::string(4000, ']') + "}",
+      // Valid JSON, but larger than a preference file can grow.
+      "{\"a\":\"" + std::string(100000, 'x') + "\"}",
+  };
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage.substr(0, 12));
     Files::WriteAtomic(file, damage);
     testing::internal::CaptureStderr();
     PreferenceStore store(file);
     std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(store.HasKey("a")) << damage;
-    EXPECT_NE(message.find("damaged"), std::string::npos) << damage;
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_NE(message.find("damaged"), std::string::npos);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_EQ(Files::ReadAll(dir / "preferences.json.damaged"), damage) << "kept aside for a rescue";
+    EXPECT_FALSE(Files::Exists(file));
     store.SetInt("a", 3);
-    EXPECT_EQ(PreferenceStore(file).GetInt("a"), 3) << damage;
+    EXPECT_EQ(PreferenceStore(file).GetInt("a"), 3);
   }
+}
+
+// A nested or fractional entry is nobody's: a rewrite must not carry it on (a deep one grew the
+// file with every save).
+TEST_F(PreferenceStoreTest, EntriesThatAreNeitherNumbersNorTextsAreNotWrittenBack) {
+  Files::WriteAtomic(file, R"({"n":1,"deep":[[1]],"list":[1,2],"half":1.5,"yes":true,"s":"x"})");
+  testing::internal::CaptureStderr();
+  PreferenceStore store(file);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("4 entries"), std::string::npos);
+  store.SetInt("m", 2);
+  EXPECT_EQ(ParseJson(Files::ReadAll(file)), ParseJson(R"({"n":1,"s":"x","m":2})"));
+}
+
+// Something made a folder where the file belongs: it goes aside once, and saving works again.
+TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsSetAsideOnce) {
+  std::filesystem::create_directories(file / "inside");
+  testing::internal::CaptureStderr();
+  PreferenceStore store(file);
+  store.SetInt("a", 1);
+  store.SetInt("b", 2);
+  const std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "preferences.json.damaged" / "inside"));
+  EXPECT_EQ(PreferenceStore(file).GetInt("b"), 2);
 }
 
 TEST_F(PreferenceStoreTest, UnwritableFolderKeepsTheValueForThisRun) {

@@ -54,9 +54,12 @@ TEST_F(HingeTest, TheJointIsMadeOnceBothBodiesExistAndKeepsTheBarOnTheHinge) {
 }
 
 struct MotorCase {
+  const char* name;
   float speed;
   float expectedAngle;
 };
+
+void PrintTo(const MotorCase& c, std::ostream* os) { *os << c.name; }
 
 class HingeMotorTest : public HingeTest, public ::testing::WithParamInterface<MotorCase> {};
 
@@ -72,7 +75,8 @@ TEST_P(HingeMotorTest, TheMotorDrivesTheJointIntoTheLimitAheadOfIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, HingeMotorTest,
-                         ::testing::Values(MotorCase{180, 45}, MotorCase{-180, -30}));
+                         ::testing::Values(MotorCase{"forward", 180, 45}, MotorCase{"backward", -180, -30}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(HingeTest, LimitsHoldTheJointOnItsCurrentTurnInsteadOfUnwindingIt) {
   hinge->SetUseMotor(true);

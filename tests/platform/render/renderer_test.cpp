@@ -96,7 +96,12 @@ TEST_F(RendererTest, SamePixelsEveryRun) {
     return r.ReadPixels();
   };
   auto other = Renderer::Offscreen(64, 32);
-  EXPECT_EQ(draw(*renderer), draw(*other));
+  const PixelBuffer first = draw(*renderer);
+  EXPECT_EQ(first, draw(*other));
+  // Two blank frames would match too: the sprite and the rectangle must be there.
+  renderer->Clear(Color::Hex(0x101010));
+  EXPECT_NE(first, renderer->ReadPixels());
+  EXPECT_FALSE(Near(first.At(20, 12), 0x10, 0x10, 0x10, 4)) << "nothing drawn in the middle";
 }
 
 TEST_F(RendererTest, SavePngWritesAFileThatReadsBackWithTheOutputSize) {

@@ -72,6 +72,9 @@ struct WaitCase {
   int framesBefore;  // frames after which the wait must still be pending
   bool resumesAfterOneMore;
 };
+// The case's name in test names and failure messages.
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
 
 class WaitDeadlineTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"scaled_half_speed", WaitClock::Scaled, 0.5f, 11, true},
                       WaitCase{"realtime_running", WaitClock::Realtime, 1, 5, true},
                       WaitCase{"realtime_frozen", WaitClock::Realtime, 0, 5, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(RoutineTest, FrozenScaledWaitContinuesWhereItStoppedWhenTimeResumes) {
   bool done = false;

@@ -84,6 +84,9 @@ struct CoverCase {
   bool coverIsModalWithoutGraphic;
   bool clickExpected;
 };
+// The case's name in test names and failure messages.
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ButtonCover : public ::testing::TestWithParam<CoverCase> {};
 
@@ -117,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonCover,
                                            CoverCase{"LaterSiblingLabel", false, false, false, true},
                                            CoverCase{"HigherCanvasImage", true, true, false, false},
                                            CoverCase{"ModalCanvas", false, false, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(ButtonOrder, ALowerCanvasDrawnLaterDoesNotWinOverAHigherOrder) {
   UiTestScene ui;

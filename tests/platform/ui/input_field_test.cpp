@@ -49,6 +49,9 @@ struct TypingCase {
   std::vector<std::string> typed;  // one frame each; "\b" stands for Backspace
   std::string expected;
 };
+// The case's name in test names and failure messages.
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
 
 class InputFieldTyping : public InputFieldTest, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -78,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"LimitCountsCharactersNotBytes", ContentType::Standard, 3, {"éé", "ééé"}, "ééé"},
         TypingCase{"IntegerTakesDigitsAndLeadingMinus", ContentType::IntegerNumber, 0, {"-1", "2a-3"}, "-123"},
         TypingCase{"IntegerMinusOnlyFirst", ContentType::IntegerNumber, 0, {"4-2"}, "42"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(InputFieldTest, ReturnEndsEditingOnceWithTheText) {
   ui.Tap({0, 0});

@@ -24,6 +24,9 @@ struct AnchorCase {
   Vec2 anchorMin, anchorMax, pivot, sizeDelta, position;
   Rect expected;  // on the 1280x720 canvas, origin bottom-left
 };
+// The case's name in test names and failure messages.
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
+
 
 class AnchorLayout : public ::testing::TestWithParam<AnchorCase> {};
 
@@ -49,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnchorCase{"StretchInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {10, 10, 1260, 700}},
         AnchorCase{"TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 80}, {0, 0}, {0, 640, 1280, 80}},
         AnchorCase{"StretchOffsetByPivotPosition", {0, 0}, {1, 0}, {0, 0}, {-100, 60}, {50, 10}, {50, 10, 1180, 60}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(NestedLayout, ChildAnchorsFollowTheParentRect) {
   UiTestScene ui;
@@ -116,6 +119,8 @@ struct WindowCase {
   int width, height;
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class CanvasAtWindowSize : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(CanvasAtWindowSize, TapAtTheFittedPlaceClicksAndTheBarsHitNothing) {
@@ -137,7 +142,8 @@ TEST_P(CanvasAtWindowSize, TapAtTheFittedPlaceClicksAndTheBarsHitNothing) {
   EXPECT_EQ(events.click, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CanvasAtWindowSize, ::testing::Values(WindowCase{1920, 1080}, WindowCase{1000, 1000}));
+INSTANTIATE_TEST_SUITE_P(Sizes, CanvasAtWindowSize, ::testing::Values(WindowCase{1920, 1080}, WindowCase{1000, 1000}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace engine::ui

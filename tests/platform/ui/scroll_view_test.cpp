@@ -85,6 +85,14 @@ TEST_F(ScrollViewTest, ASlowDragSnapsToTheNearestItemAndSelectsItOnce) {
   EXPECT_TRUE(Cell(3).object().activeSelf());
 }
 
+// Past half an item the nearest is the next one: rounding down would rest on the one left.
+TEST_F(ScrollViewTest, ASlowDragPastHalfAnItemRestsOnTheNextOne) {
+  Drag(-340, 17, true);  // 1.7 items
+  Frames(60);
+  EXPECT_FLOAT_EQ(view->position(), 2);
+  EXPECT_EQ(selected, (std::vector<int>{2}));
+}
+
 TEST_F(ScrollViewTest, AFlingCarriesOnAndStillRestsOnAWholeItemInsideTheRange) {
   Drag(-300, 3, false);  // fast
   Frames(180);

@@ -15,6 +15,9 @@ struct SliderCase {
   float set;
   float value, normalized;
 };
+// The case's name in test names and failure messages.
+void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SliderMapping : public ::testing::TestWithParam<SliderCase> {};
 
@@ -41,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SliderMapping,
                                            SliderCase{"BelowMin", 5, 15, false, -1, 5, 0},
                                            SliderCase{"WholeRounds", 0, 4, true, 2.6f, 3, 0.75f},
                                            SliderCase{"EmptyRange", 2, 2, false, 9, 2, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(SliderPointer, PressingAlongAnInteractableSliderSetsTheValue) {
   UiTestScene ui;
