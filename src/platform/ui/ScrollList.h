@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Handle.h"
+#include "platform/ui/FocusFollower.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiEvent.h"
 
@@ -32,7 +33,8 @@ struct ScrollListSettings {
 // rect (a RectMask on its object); give it an Image (a transparent one will do) so that the gaps
 // between rows take pointers too. Positions are in design pixels; it runs on real time, and
 // lays out and moves in LateUpdate, so rows changed during the frame are in place when drawn.
-class ScrollList : public PointerHandler {
+// A widget of a row that takes the keyboard or pad focus is scrolled into view.
+class ScrollList : public PointerHandler, public FocusFollower {
  public:
   // The normalised position, whenever the rows moved.
   UiEvent<float> onPositionChanged;
@@ -66,6 +68,7 @@ class ScrollList : public PointerHandler {
   void OnDragEnd(const PointerInfo& info) override;
   bool wantsScroll() const override { return true; }
   void OnScroll(const PointerInfo& info, Vec2 amount) override;
+  void OnDescendantFocused(Object& focused) override { ScrollIntoView(focused); }
 
  protected:
   // Adds the mask that clips the rows.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_keycode.h>
+
 #include <vector>
 
 #include "UiTestScene.h"
@@ -153,6 +155,24 @@ TEST_F(ScrollListTest, ScrollIntoViewMovesTheLeastThatShowsTheRow) {
   list->ScrollToStart();
   EXPECT_FLOAT_EQ(list->offset(), 0);
   EXPECT_FLOAT_EQ(positions.back(), 0);
+}
+
+// Rows below the list's end (and, further down, below the screen) come into view one by one
+// as the arrow key walks the focus down to them.
+TEST_F(ScrollListTest, TheFocusWalksDownTheRowsAndTheListKeepsTheFocusedRowInView) {
+  const Rect view = list->object().GetComponent<RectTransform>()->CanvasRect();
+  for (int i = 0; i < 10; ++i) {
+    ui.Key(SDLK_DOWN);
+    ASSERT_EQ(ui.Focused(), rows[i]) << "after " << i + 1 << " presses";
+    const Rect row = RowRect(i);
+    EXPECT_GE(row.y, view.y) << "row " << i;
+    EXPECT_LE(row.y + row.h, view.y + view.h) << "row " << i;
+  }
+  // The least move shows the row: the padding past the last row and before the first stays out.
+  EXPECT_FLOAT_EQ(list->offset(), list->maxOffset() - 5);
+  for (int i = 0; i < 9; ++i) ui.Key(SDLK_UP);
+  EXPECT_EQ(ui.Focused(), rows[0]);
+  EXPECT_FLOAT_EQ(list->offset(), 5);
 }
 
 class HorizontalScrollListTest : public ScrollListTest {
