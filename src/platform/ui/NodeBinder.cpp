@@ -54,6 +54,25 @@ void NodeBinder::Bind(SpriteRef& field, std::string_view name) const {
   field = widgets::Art(library_.scene(), path.get<std::string>());
 }
 
+std::vector<std::string> NodeBinder::Texts(const Json& table, const char* tableName, std::string_view name,
+                                           size_t minCount, const char* what) const {
+  const Json& list = Member(table, tableName, name);
+  const std::string rule = std::string("must be a list of at least ") + std::to_string(minCount) + " " + what;
+  if (!list.is_array() || list.size() < minCount) Fail(name, rule);
+  std::vector<std::string> texts;
+  for (const Json& item : list) {
+    if (!item.is_string() || item.get_ref<const std::string&>().empty()) Fail(name, rule);
+    texts.push_back(item.get<std::string>());
+  }
+  return texts;
+}
+
+void NodeBinder::Bind(std::vector<SpriteRef>& field, std::string_view name, size_t minCount) const {
+  field.clear();
+  for (const std::string& path : Texts(sprites_, "sprites", name, minCount, "art paths"))
+    field.push_back(widgets::Art(library_.scene(), path));
+}
+
 void NodeBinder::Bind(const Template*& field, std::string_view name) const {
   field = library_.FindTemplate(file_, name);
   if (!field) Fail(name, "is missing: " + file_ + " needs a template named \"" + std::string(name) + "\"");
@@ -73,6 +92,10 @@ void NodeBinder::Value(int& field, std::string_view name) const {
                                                  v.get<long long>() <= INT_MAX;
   if (!fits) Fail(name, "must be a 32-bit whole number");
   field = v.get<int>();
+}
+
+void NodeBinder::Value(std::vector<std::string>& field, std::string_view name, size_t minCount) const {
+  field = Texts(values_, "values", name, minCount, "texts");
 }
 
 void NodeBinder::Value(std::string& field, std::string_view name) const {

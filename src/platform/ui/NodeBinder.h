@@ -17,7 +17,8 @@ class ScreenLibrary;
 // Hands a Bindable component the fields its screen file gives it, by name:
 //   - objects and their components from the node's direct children ("twoPlayerBtn");
 //   - arrays from children named with their position ("leftStars0", "leftStars1", ...);
-//   - sprites, templates and plain values from the node's "sprites", "templates" and "values".
+//   - sprites, templates and plain values from the node's "sprites", "templates" and "values";
+//     a sprite or a text value may also be a list (["ui/a.svg", "ui/b.svg"]).
 // Anything missing or of the wrong kind throws a ContentError naming the screen file, the node
 // path ("UI/mainMenu/home/twoPlayerBtn") and what was expected.
 class NodeBinder {
@@ -51,11 +52,15 @@ class NodeBinder {
                                         std::string(name) + "1, ...; found " + std::to_string(field.size()));
   }
   void Bind(SpriteRef& field, std::string_view name) const;
+  // A list of art paths, at least minCount long.
+  void Bind(std::vector<SpriteRef>& field, std::string_view name, size_t minCount) const;
   // A row or cell template from the screen file (or the shared ones) by name.
   void Bind(const Template*& field, std::string_view name) const;
   void Value(float& field, std::string_view name) const;
   void Value(int& field, std::string_view name) const;
   void Value(std::string& field, std::string_view name) const;
+  // A list of texts, at least minCount long.
+  void Value(std::vector<std::string>& field, std::string_view name, size_t minCount) const;
 
   [[noreturn]] void Fail(std::string_view name, const std::string& rule) const;
 
@@ -63,6 +68,9 @@ class NodeBinder {
   Object* FindChild(std::string_view name) const;
   Object& Child(std::string_view name) const;
   const Json& Member(const Json& table, const char* tableName, std::string_view name) const;
+  // The member as a list of at least minCount texts; `what` says what each text is.
+  std::vector<std::string> Texts(const Json& table, const char* tableName, std::string_view name, size_t minCount,
+                                 const char* what) const;
   static std::string KindName(const std::type_info& type);
 
   template <class T>

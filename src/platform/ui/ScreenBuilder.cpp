@@ -123,7 +123,13 @@ Object& ScreenBuilder::BuildNode(const std::string& fileName, const ContentNode&
     made_[index].values = values->json();
   }
   if (const auto sprites = node.Find("sprites")) {
-    for (const auto& [key, path] : sprites->Members()) library_.NoteArt(path.NonEmptyText());
+    for (const auto& [key, art] : sprites->Members()) {
+      if (!art.IsArray()) {
+        library_.NoteArt(art.NonEmptyText());
+        continue;
+      }
+      for (const ContentNode& path : art.Items()) library_.NoteArt(path.NonEmptyText());
+    }
     made_[index].sprites = sprites->json();
   }
   if (const auto active = node.Find("active")) object.SetActive(active->Bool());

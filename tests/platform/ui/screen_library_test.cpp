@@ -26,7 +26,9 @@ class Menu : public Component, public Bindable {
   Handle<Text> titleTxt;
   std::vector<Handle<Object>> stars;
   SpriteRef onSpr;
+  std::vector<SpriteRef> faces;
   float speed = 0;
+  std::vector<std::string> names;
   const Template* row = nullptr;
 
   void Bind(NodeBinder& b) override {
@@ -34,7 +36,9 @@ class Menu : public Component, public Bindable {
     b.Bind(titleTxt, "titleTxt");
     b.BindArray(stars, "stars", 3);
     b.Bind(onSpr, "onSpr");
+    b.Bind(faces, "faces", 2);
     b.Value(speed, "speed");
+    b.Value(names, "names", 1);
     b.Bind(row, "row");
   }
 };
@@ -57,7 +61,7 @@ const char* kMenu = R"({
   "templates": {"row": {"name": "row", "component": "Row", "children": [{"name": "nameTxt", "text": "?"}]}},
   "root": {
     "name": "menu", "component": "Menu", "rect": {"anchor": "stretch"},
-    "values": {"speed": 2.5}, "sprites": {"onSpr": "ui/sound_on.svg"},
+    "values": {"speed": 2.5, "names": ["Ana", "Bo"]}, "sprites": {"onSpr": "ui/sound_on.svg", "faces": ["ui/star.svg", "ui/coin.svg"]},
     "children": [
       {"name": "playBtn", "use": "bigButton", "with": {"label": "Play", "key": "space"}, "rect": {"pos": [0, -120]},
        "children": [{"name": "badge", "image": {"color": "#ff0000"}}]},
@@ -117,7 +121,8 @@ TEST_F(ScreenLibraryTest, BuildsTheTreeTheFileDescribes) {
   EXPECT_FLOAT_EQ(scene.Find("menu/titleTxt")->GetComponent<Text>()->style.outlineWidth, 3);
   EXPECT_FALSE(scene.Find("menu/stars2")->activeSelf());
   EXPECT_EQ(scene.Find("menu/panel")->GetComponent<RectTransform>()->anchorMin, Vec2(1, 1));
-  EXPECT_EQ(library->artPaths(), (std::set<std::string>{"ui/button_green.svg", "ui/sound_on.svg"}));
+  EXPECT_EQ(library->artPaths(),
+            (std::set<std::string>{"ui/button_green.svg", "ui/sound_on.svg", "ui/star.svg", "ui/coin.svg"}));
 }
 
 TEST_F(ScreenLibraryTest, ComponentsBindTheirFieldsByName) {
@@ -129,7 +134,9 @@ TEST_F(ScreenLibraryTest, ComponentsBindTheirFieldsByName) {
   ASSERT_EQ(m->stars.size(), 3u);
   EXPECT_EQ(m->stars[2].get(), scene.Find("menu/stars2"));
   EXPECT_TRUE(m->onSpr);
+  EXPECT_EQ(m->faces.size(), 2u);
   EXPECT_FLOAT_EQ(m->speed, 2.5f);
+  EXPECT_EQ(m->names, (std::vector<std::string>{"Ana", "Bo"}));
   ASSERT_TRUE(m->row);
 
   // A template makes a fresh, bound copy each time, and stays the same template for pools.
@@ -150,8 +157,12 @@ TEST_F(ScreenLibraryTest, AMissingOrMistypedFieldStopsTheBuildNamingFileNodeAndW
       {R"("name": "playBtn")", R"("name": "playButton")", "menu.json, menu/playBtn: is missing"},
       {R"("text": {"text": "Hello", "style": "title"})", R"("image": "ui/panel.svg")", "menu.json, menu/titleTxt: must be a Text"},
       {R"({"name": "stars1"}, )", "", "menu.json, menu/stars0: needs 3 objects stars0, stars1, ...; found 1"},
-      {R"("values": {"speed": 2.5})", R"("values": {"speed": "fast"})", "menu.json, menu/speed: must be a number"},
-      {R"("sprites": {"onSpr": "ui/sound_on.svg"})", R"("sprites": {})", "menu.json, menu/onSpr: is missing"},
+      {R"("speed": 2.5)", R"("speed": "fast")", "menu.json, menu/speed: must be a number"},
+      {R"("sprites": {"onSpr": "ui/sound_on.svg", )", R"("sprites": {)", "menu.json, menu/onSpr: is missing"},
+      {R"("ui/star.svg", "ui/coin.svg")", R"("ui/star.svg")", "menu.json, menu/faces: must be a list of at least 2 art paths"},
+      {R"("ui/star.svg", "ui/coin.svg")", R"("ui/star.svg", "")", "menu.json, menu.sprites.faces[1]: must not be empty"},
+      {R"(["Ana", "Bo"])", R"(["Ana", 3])", "menu.json, menu/names: must be a list of at least 1 texts"},
+      {R"(["Ana", "Bo"])", R"("Ana")", "menu.json, menu/names: must be a list of at least 1 texts"},
       {R"("nameTxt", "text")", R"("name", "text")", "menu.json, templates/row/nameTxt: is missing"},  // checked at load
   };
   for (const Case& c : cases) {
