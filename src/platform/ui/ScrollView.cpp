@@ -141,10 +141,17 @@ bool ScrollView::CanFocus() const {
 }
 
 bool ScrollView::OnMove(MoveDirection direction) {
-  if ((direction != MoveDirection::Left && direction != MoveDirection::Right) || totalCount_ <= 0) return false;
+  if (totalCount_ <= 0) return false;
   UiInput& input = UiInput::Of(scene());
   const Selectable* focused = input.focused();
   const int fromCell = focused ? ItemOf(focused->object()) : -1;
+  if (direction != MoveDirection::Left && direction != MoveDirection::Right) {
+    if (fromCell < 0) return false;
+    // Cells laid out on a curve sit lower or higher than the focused one, but up and down mean
+    // leaving the carousel.
+    input.MoveFocusOutside(object(), direction);
+    return true;
+  }
   const int from = fromCell >= 0 ? fromCell : targetIndex();
   const int target = Clamp(from + (direction == MoveDirection::Right ? 1 : -1));
   if (target == from) return true;

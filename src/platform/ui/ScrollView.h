@@ -58,7 +58,8 @@ class ScrollView : public Selectable, public FocusFollower {
 
   // Only while there are items, and only when no cell holds a widget that could take it instead.
   bool CanFocus() const override;
-  // Left and right step to the neighbouring item (at the ends they are used up all the same).
+  // Left and right step to the neighbouring item (at the ends they are used up all the same);
+  // from a cell, up and down go to the nearest widget that way outside the carousel.
   bool OnMove(MoveDirection direction) override;
   void OnDescendantFocused(Object& focused) override;
 

@@ -278,6 +278,16 @@ void UiInput::Move(MoveDirection direction) {
   if (Selectable* next = FindInDirection(Candidates(), *from, direction)) SetFocus(next);
 }
 
+bool UiInput::MoveFocusOutside(const Object& region, MoveDirection direction) {
+  Selectable* current = focused();
+  const auto from = current ? CandidateFor(*current) : std::nullopt;
+  if (!from) return false;
+  std::vector<FocusCandidate> outside = Candidates();
+  std::erase_if(outside, [&region](const FocusCandidate& c) { return c.selectable->object().IsAtOrBelow(region); });
+  Selectable* next = FindInDirection(outside, *from, direction);
+  return next && SetFocus(next);
+}
+
 void UiInput::FocusNext(bool backwards) {
   std::vector<FocusCandidate> candidates = Candidates();
   SortInReadingOrder(candidates);

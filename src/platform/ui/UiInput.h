@@ -90,6 +90,9 @@ class UiInput : public FrameSystem {
 
   // What the navigation keys and buttons do, for scripts and tests as for players.
   void Move(MoveDirection direction);
+  // Moves the focus that way to the nearest widget outside `region` (a carousel leaving its own
+  // cells behind on up and down); false, and the focus stays, when there is none that way.
+  bool MoveFocusOutside(const Object& region, MoveDirection direction);
   void FocusNext(bool backwards);
   void Submit();
   // Runs the top-most scope's back action; false when there is none.

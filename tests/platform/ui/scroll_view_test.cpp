@@ -169,6 +169,23 @@ TEST_F(ScrollViewTest, KeysStepFromCellToCellAndTheViewScrollsToTheFocusedOne) {
   EXPECT_EQ(selected, (std::vector<int>{1, 0, 2}));
 }
 
+// A carousel that lays its cells out on a curve (the outer ones lower) still hands up and down
+// to the widgets around it instead of to a neighbouring cell.
+TEST_F(ScrollViewTest, UpAndDownFromACellLeaveTheCarouselEvenWhenItsCellsSitOnACurve) {
+  Button& below = ui.AddButton("below", {300, -250});
+  Object& next = Cell(1).object();
+  next.transform().SetLocalPosition({next.transform().localPosition().x, -60, 0});
+  ASSERT_TRUE(ui.uiInput().SetFocus(Cell(0).object().GetComponent<Button>()));
+  ui.Key(SDLK_DOWN);
+  EXPECT_EQ(ui.Focused(), &below);
+  EXPECT_FLOAT_EQ(view->position(), 0);
+
+  ASSERT_TRUE(ui.uiInput().SetFocus(next.GetComponent<Button>()));
+  Frames(30);
+  ui.Key(SDLK_UP);  // nothing above the carousel: the focus stays where it is
+  EXPECT_EQ(ui.Focused(), next.GetComponent<Button>());
+}
+
 TEST_F(ScrollViewTest, WithoutFocusableCellsTheViewTakesTheFocusAndStepsItsSelection) {
   Object& o = ui.Widget("plain", {0, -250}, {1200, 200});
   auto& plain = o.AddComponent<ScrollView>();
