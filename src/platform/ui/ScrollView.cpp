@@ -135,8 +135,13 @@ int ScrollView::ItemOf(const Object& object) const {
 
 bool ScrollView::CanFocus() const {
   if (!Selectable::CanFocus() || totalCount_ <= 0) return false;
-  for (const Handle<ScrollCell>& cell : cells_)
-    if (cell && cell->object().GetComponentInChildren<Selectable>(true)) return false;
+  std::vector<Selectable*> inCell;
+  for (const Handle<ScrollCell>& cell : cells_) {
+    if (!cell) continue;
+    inCell.clear();
+    cell->object().GetComponentsInChildren<Selectable>(inCell, true);
+    if (std::any_of(inCell.begin(), inCell.end(), [](const Selectable* s) { return s->focusable; })) return false;
+  }
   return true;
 }
 

@@ -31,7 +31,8 @@ struct ScrollViewSettings {
 //
 // Keyboard and pads: when the cells hold focusable widgets, those take the focus, the view
 // scrolls to the item whose cell got it, and left and right step to the neighbouring item's
-// cell; otherwise the view itself takes the focus and left and right step its selection.
+// cell; otherwise (no widgets, or only ones the focus passes by: cell buttons for pointers)
+// the view itself takes the focus and left and right step its selection.
 class ScrollView : public Selectable, public FocusFollower {
  public:
   UiEvent<int> onItemSelected;
@@ -56,7 +57,7 @@ class ScrollView : public Selectable, public FocusFollower {
   void LayoutCells();
   std::vector<ScrollCell*> cells() const;
 
-  // Only while there are items, and only when no cell holds a widget that could take it instead.
+  // Only while there are items, and only when no cell holds a focusable widget to take it instead.
   bool CanFocus() const override;
   // Left and right step to the neighbouring item (at the ends they are used up all the same);
   // from a cell, up and down go to the nearest widget that way outside the carousel.

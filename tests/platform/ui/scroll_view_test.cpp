@@ -211,5 +211,19 @@ TEST_F(ScrollViewTest, WithoutFocusableCellsTheViewTakesTheFocusAndStepsItsSelec
   EXPECT_EQ(ui.Focused(), Cell(0).object().GetComponent<Button>()) << "up and down leave the carousel";
 }
 
+// Cell buttons only for pointers: the focus passes them by and rests on the view.
+TEST_F(ScrollViewTest, CellButtonsTheFocusPassesByLeaveTheFocusToTheView) {
+  for (ScrollCell* cell : view->cells()) cell->object().GetComponent<Button>()->focusable = false;
+  ASSERT_TRUE(view->CanFocus());
+  ui.Key(SDLK_DOWN);
+  EXPECT_EQ(ui.Focused(), view);
+  ui.Key(SDLK_RIGHT);
+  Frames(30);
+  EXPECT_FLOAT_EQ(view->position(), 1);
+  testing::ButtonEvents right(*Cell(2).object().GetComponent<Button>());
+  ui.Tap({200, 0});  // the cell on the right still takes a tap
+  EXPECT_EQ(right.click, 1);
+}
+
 }  // namespace
 }  // namespace engine::ui
