@@ -42,11 +42,11 @@ class DemoScriptTest : public ::testing::Test {
 TEST_F(DemoScriptTest, AWalkThroughTheWidgetsPasses) {
   const int before = Balls();
   EXPECT_EQ(Run("frames 2\n"
-                "tap DemoUI/DropButton\n"
+                "tap DemoUI/dropBtn\n"
                 "key space\n"
-                "expect-text DemoUI/Title/Label Balls dropped: 2\n"
-                "type DemoUI/NameField Ana\n"
-                "expect-text DemoUI/Title/Label Hello, Ana!\n"
+                "expect-text DemoUI/titleTxt Balls dropped: 2\n"
+                "type DemoUI/nameField Ana\n"
+                "expect-text DemoUI/titleTxt Hello, Ana!\n"
                 "expect-active Arena/Sail\n"
                 "wait 0.5\n"
                 "wait-real 0.25\n"
@@ -57,7 +57,7 @@ TEST_F(DemoScriptTest, AWalkThroughTheWidgetsPasses) {
 }
 
 TEST_F(DemoScriptTest, AFailedCheckEndsWithExitCodeThree) {
-  EXPECT_EQ(Run("expect-text DemoUI/Title/Label Something else\n"), 3);
+  EXPECT_EQ(Run("expect-text DemoUI/titleTxt Something else\n"), 3);
   EXPECT_EQ(Run("tap DemoUI/Nowhere\n"), 3);
   EXPECT_EQ(Run("expect-active Arena/Nothing\n"), 3);
 }

@@ -38,6 +38,9 @@ class Animator : public Component {
     controller_ = std::move(controller);
     layers_.clear();
   }
+  // Whether the controller has a state of that name (a screen class checks the states it
+  // plays when it is bound, so a file without them stops the start).
+  bool HasState(std::string_view state) const { return controller_ && controller_->Find(state); }
   float speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
 
