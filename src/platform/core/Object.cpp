@@ -86,7 +86,14 @@ Object* Object::Find(std::string_view path) const {
 }
 
 std::string Object::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
+  const std::vector<Object*>& siblings = parent_ ? parent_->children_ : scene_.roots();
+  int before = 0;
+  for (const Object* sibling : siblings) {
+    if (sibling == this) break;
+    if (sibling->name_ == name_) ++before;
+  }
+  const std::string step = before > 0 ? name_ + "#" + std::to_string(before) : name_;
+  return parent_ ? parent_->Path() + "/" + step : step;
 }
 
 bool Object::IsAtOrBelow(const Object& ancestor) const {

@@ -53,7 +53,8 @@ class Object {
   void SetAsLastSibling();
   // A descendant by a path of names separated by '/' (each may be "Name#N", see PathStep), or nullptr.
   Object* Find(std::string_view path) const;
-  // Names from the top-level object down to this one, separated by '/'.
+  // Names from the top-level object down to this one, separated by '/', each with "#N" when
+  // N earlier siblings share it: the path Find reads back to this object ("List/Row#2").
   std::string Path() const;
   // Whether this is `ancestor` or lies somewhere below it.
   bool IsAtOrBelow(const Object& ancestor) const;

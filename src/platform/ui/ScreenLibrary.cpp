@@ -107,12 +107,17 @@ bool HasParameters(const Json& value) {
 void ScreenLibrary::CheckTemplates(File& file) {
   if (file.checked) return;
   file.checked = true;
-  Object& scratch = scene_.CreateObject("templates");  // messages then read "templates/row/..."
-  scratch.SetActive(false);  // nothing in it wakes
   const Json& sources = file.json["templates"];
   for (const auto& [name, tmpl] : file.templates)
-    if (!HasParameters(sources[name])) tmpl->build(scene_, &scratch);
-  scene_.Destroy(scratch);
+    if (!HasParameters(sources[name])) scene_.Destroy(tmpl->build(scene_, &Scratch()));
+}
+
+Object& ScreenLibrary::Scratch() {
+  if (Object* kept = scratch_.get(); kept && !kept->destroyPending()) return *kept;
+  Object& made = scene_.CreateObject("templates");  // messages then read "templates/row/..."
+  made.SetActive(false);  // nothing in it wakes
+  scratch_ = made;
+  return made;
 }
 
 const Json& ScreenLibrary::RootOf(const std::string& fileName, const ContentNode& namedBy) {

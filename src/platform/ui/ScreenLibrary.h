@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
 #include "platform/io/Json.h"
@@ -97,6 +98,8 @@ class ScreenLibrary {
   void ReadShared(const ContentReader& common);
   void MakeTemplates(const std::string& fileName, File& file);
   void CheckTemplates(File& file);
+  // An inactive top-level object the checks build under; one for the library's scene.
+  Object& Scratch();
 
   Scene& scene_;
   std::filesystem::path folder_;
@@ -105,6 +108,7 @@ class ScreenLibrary {
   std::map<std::string, ScreenTextStyle, std::less<>> styles_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> animations_;
   std::set<std::string> artPaths_;
+  Handle<Object> scratch_;
 };
 
 }  // namespace engine::ui

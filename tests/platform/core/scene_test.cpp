@@ -280,6 +280,10 @@ TEST_F(SceneTest, PathsPickTheNthOfSiblingsThatShareAName) {
   scene.CreateObject("list");
   Object& second = scene.CreateObject("list");
   EXPECT_EQ(scene.Find("list#2"), &second);
+  // An object's path finds it again: messages name the very row.
+  EXPECT_EQ(rows[2]->children()[0]->Path(), "list/Row#2/label");
+  EXPECT_EQ(rows[0]->Path(), "list/Row");
+  EXPECT_EQ(scene.Find(second.Path()), &second);
 }
 
 TEST_F(SceneTest, SiblingOrderCanBeChanged) {

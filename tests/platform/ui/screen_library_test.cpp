@@ -90,6 +90,7 @@ class ScreenLibraryTest : public ::testing::Test {
   }
   // The message a build fails with, or "" when it builds.
   std::string FailureOf(const std::string& file) {
+    scene.Clear();  // a failed build leaves its half-made tree behind
     try {
       Library().Build(file);
       return "";
