@@ -40,8 +40,7 @@ bool ReadKeys(const nlohmann::json& json, PropertyTrack& out, std::string& error
 
 template <class Each>
 void ForEachGraphic(Object& target, Each each) {
-  for (const auto& component : target.components())
-    if (auto* graphic = dynamic_cast<ui::Graphic*>(component.get())) each(*graphic);
+  target.ForEachComponent<ui::Graphic>(each);
 }
 
 void ApplySprite(Object& target, std::string_view art) {

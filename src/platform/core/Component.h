@@ -66,6 +66,8 @@ class Component {
   bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
   bool started_ = false;
   bool startQueued_ = false;
+  bool updates_ = true;      // the class has an Update of its own
+  bool lateUpdates_ = true;  // and a LateUpdate
 };
 
 }  // namespace engine

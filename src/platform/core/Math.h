@@ -62,6 +62,7 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
 // An angle in degrees brought into [0, 360), the way transforms report rotation.
 inline float NormalizeDegrees(float degrees) {
+  if (degrees >= 0 && degrees < 360.0f) return degrees;  // the common case, without a division
   float a = std::fmod(degrees, 360.0f);
   if (a < 0) a += 360.0f;
   return a >= 360.0f ? 0.0f : a;

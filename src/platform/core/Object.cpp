@@ -14,10 +14,14 @@ Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(
 
 Object::~Object() { ObjectRegistry::Unregister(id_); }
 
-Component& Object::Attach(std::unique_ptr<Component> component) {
+Component& Object::Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
   Component& c = *component;
   c.object_ = this;
+  c.updates_ = updates;
+  c.lateUpdates_ = lateUpdates;
   components_.push_back(std::move(component));
+  matches_.clear();
+  matched_.clear();
   scene_.OnComponentAdded(c);
   return c;
 }

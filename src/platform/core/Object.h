@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -73,6 +76,10 @@ class Object {
   T& AddComponent(Args&&... args);
   template <class T>
   T* GetComponent() const;
+  // Calls `f` with each of the object's components that is a T, in the order they were added;
+  // `f` must not add components to the object.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const;
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
@@ -82,7 +89,18 @@ class Object {
  private:
   friend class Scene;
   Object(Scene& scene, std::string name);
-  Component& Attach(std::unique_ptr<Component> component);
+  // `updates` and `lateUpdates`: whether the component's class has those hooks of its own.
+  Component& Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates);
+  // Where the components that are a T (each already cast to T, as void*) stand in matched_:
+  // found once by dynamic_cast and kept until the next component is added. Widget trees ask the
+  // same questions of the same objects every frame (is there a rect, a mask, a canvas, which
+  // graphics), and components are never taken off an object.
+  struct Matches {
+    const std::type_info* type;
+    uint32_t begin, count;
+  };
+  template <class T>
+  Matches MatchesOf() const;
 
   Scene& scene_;
   ObjectId id_;
@@ -96,19 +114,58 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Matches> matches_;
+  mutable std::vector<void*> matched_;
 };
+
+namespace detail {
+// Names T's per-frame hooks from a class of its own, where they are accessible: the type of
+// &HookProbe<T>::Update says which class declares the Update that T runs.
+template <class T>
+struct HookProbe : T {
+  using T::LateUpdate;
+  using T::Update;
+};
+template <class T>
+constexpr bool kHasUpdate = !std::is_same_v<decltype(&HookProbe<T>::Update), void (Component::*)()>;
+template <class T>
+constexpr bool kHasLateUpdate = !std::is_same_v<decltype(&HookProbe<T>::LateUpdate), void (Component::*)()>;
+}  // namespace detail
 
 template <class T, class... Args>
 T& Object::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
-  return static_cast<T&>(Attach(std::move(component)));
+  // Only components with per-frame hooks of their own are called each frame: a screen's many
+  // rects, images and labels cost the frame nothing.
+  return static_cast<T&>(Attach(std::move(component), detail::kHasUpdate<T>, detail::kHasLateUpdate<T>));
+}
+
+template <class T>
+Object::Matches Object::MatchesOf() const {
+  const std::type_info* type = &typeid(T);
+  for (const Matches& m : matches_)
+    if (m.type == type) return m;
+  Matches made{type, static_cast<uint32_t>(matched_.size()), 0};
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      matched_.push_back(static_cast<void*>(t));
+      ++made.count;
+    }
+  matches_.push_back(made);
+  return made;
 }
 
 template <class T>
 T* Object::GetComponent() const {
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+  const Matches m = MatchesOf<T>();
+  return m.count ? static_cast<T*>(matched_[m.begin]) : nullptr;
+}
+
+template <class T, class F>
+void Object::ForEachComponent(F&& f) const {
+  const Matches m = MatchesOf<T>();
+  // By position: questions `f` asks meanwhile may grow matched_.
+  for (uint32_t i = 0; i < m.count; ++i) f(*static_cast<T*>(matched_[m.begin + i]));
 }
 
 template <class T>

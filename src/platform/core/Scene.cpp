@@ -224,7 +224,9 @@ void Scene::SendCollisionEnter(Object& object, const Collision2D& collision) {
 
 const std::vector<Component*>& Scene::ComponentsByUpdateOrder() {
   if (updateOrderStale_) {
-    byUpdateOrder_ = components_;
+    byUpdateOrder_.clear();
+    for (Component* c : components_)
+      if (c->updates_ || c->lateUpdates_) byUpdateOrder_.push_back(c);
     std::stable_sort(byUpdateOrder_.begin(), byUpdateOrder_.end(),
                      [](const Component* a, const Component* b) { return a->updateOrder() < b->updateOrder(); });
     updateOrderStale_ = false;
@@ -251,13 +253,13 @@ void Scene::RunStarts() {
 // list is only rebuilt between passes, so it can be walked directly.
 void Scene::RunUpdates() {
   for (Component* c : ComponentsByUpdateOrder()) {
-    if (c->started_ && c->enableNotified_) c->Update();
+    if (c->updates_ && c->started_ && c->enableNotified_) c->Update();
   }
 }
 
 void Scene::RunLateUpdates() {
   for (Component* c : ComponentsByUpdateOrder()) {
-    if (c->started_ && c->enableNotified_) c->LateUpdate();
+    if (c->lateUpdates_ && c->started_ && c->enableNotified_) c->LateUpdate();
   }
 }
 

@@ -127,7 +127,7 @@ class Scene {
   std::unordered_map<Object*, std::unique_ptr<Object>> owned_;
   std::vector<Object*> roots_;
   std::vector<Component*> components_;  // in the order they were added
-  std::vector<Component*> byUpdateOrder_;  // components_ sorted by updateOrder, rebuilt when stale
+  std::vector<Component*> byUpdateOrder_;  // components_ with per-frame hooks by updateOrder, rebuilt when stale
   bool updateOrderStale_ = false;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> pendingStart_;

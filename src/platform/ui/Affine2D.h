@@ -12,6 +12,8 @@ struct Affine2D {
 
   // Scale, then rotate (degrees, counter-clockwise), then translate.
   static Affine2D TRS(Vec2 translation, float degrees, Vec2 scale) {
+    // Most widgets are upright: no sine and cosine for them at every level of every tree walk.
+    if (degrees == 0) return {scale.x, 0, 0, scale.y, translation.x, translation.y};
     const float r = degrees * kDegToRad;
     const float cs = std::cos(r), sn = std::sin(r);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x, translation.y};

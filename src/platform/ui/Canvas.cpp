@@ -22,21 +22,25 @@ namespace {
 // A canvas further down the tree draws and takes pointers as a layer of its own.
 bool IsOwnLayer(const Object& child) { return child.GetComponent<Canvas>() != nullptr; }
 
+bool IsRaycastTarget(const Object& object) {
+  bool target = false;
+  object.ForEachComponent<Graphic>([&target](const Graphic& g) { target = target || (g.enabled() && g.raycastTarget); });
+  return target;
+}
+
 // Children are drawn after (over) their parent, later siblings over earlier ones, so the
-// top-most hit is found by walking that order backwards.
+// top-most hit is found by walking that order backwards. Hidden objects, and labels and other
+// leaves that take no pointer, are passed by before their frames are worked out.
 Object* RaycastTree(const Object& object, const WidgetFrame& frame, Vec2 canvasPoint) {
-  if (!object.activeInHierarchy()) return nullptr;
   if (RectMask::Clips(object) && !frame.CanvasBounds().Contains(canvasPoint)) return nullptr;
   const auto& children = object.children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (!IsOwnLayer(**it))
-      if (Object* hit = RaycastTree(**it, frame.Child(**it), canvasPoint)) return hit;
-  for (const auto& component : object.components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (graphic && graphic->enabled() && graphic->raycastTarget && frame.ContainsCanvasPoint(canvasPoint))
-      return const_cast<Object*>(&object);
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const Object& child = **it;
+    if (!child.activeInHierarchy() || IsOwnLayer(child)) continue;
+    if (child.children().empty() && !IsRaycastTarget(child)) continue;
+    if (Object* hit = RaycastTree(child, frame.Child(child), canvasPoint)) return hit;
   }
-  return nullptr;
+  return IsRaycastTarget(object) && frame.ContainsCanvasPoint(canvasPoint) ? const_cast<Object*>(&object) : nullptr;
 }
 
 }  // namespace
@@ -49,6 +53,7 @@ Vec2 Canvas::outputSize() const {
 Object* Canvas::Raycast(Vec2 screenPoint) const {
   const CanvasFit canvasFit = fit();
   const Vec2 canvasPoint = canvasFit.ScreenToCanvas(screenPoint);
+  if (!object().activeInHierarchy()) return nullptr;
   return RaycastTree(object(), WidgetFrame::OfCanvas(const_cast<Canvas&>(*this), canvasFit), canvasPoint);
 }
 
@@ -81,15 +86,14 @@ void Canvas::DrawTree(Renderer& renderer, const Object& object, const WidgetFram
   }
   bool quadReady = false;
   ScreenQuad quad;
-  for (const auto& component : object.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (!graphic || !graphic->enabled()) continue;
+  object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+    if (!graphic.enabled()) return;
     if (!quadReady) {
       quad = ScreenQuad::From(frame, fit);
       quadReady = true;
     }
-    graphic->Draw(renderer, quad);
-  }
+    graphic.Draw(renderer, quad);
+  });
   for (const Object* child : object.children())
     if (!IsOwnLayer(*child)) DrawTree(renderer, *child, frame.Child(*child), fit);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,38 @@ TEST_F(SceneTest, UpdateOrderDecidesBeforeCreationOrder) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"controller.Update", "hud.Update", "hud2.Update", "late.Update",
                                              "controller.LateUpdate", "hud.LateUpdate", "hud2.LateUpdate",
                                              "late.LateUpdate"}));
+}
+
+// Only hooks a class has of its own are called each frame: a LateUpdate alone still runs.
+class LateOnly : public Component {
+ public:
+  int lateUpdates = 0;
+
+ protected:
+  void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST_F(SceneTest, AClassWithOnlyALateUpdateGetsItEveryFrame) {
+  auto& late = scene.CreateObject("late").AddComponent<LateOnly>();
+  scene.CreateObject("plain").AddComponent<Recorder>("plain");
+  Frame();
+  Frame();
+  EXPECT_EQ(late.lateUpdates, 2);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "plain.Update"), 2);
+}
+
+TEST_F(SceneTest, ComponentsAreFoundByKindAlsoAfterMoreAreAdded) {
+  Object& o = scene.CreateObject("o");
+  EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);  // asked before there is one
+  auto& first = o.AddComponent<Ordered<1>>("first");
+  EXPECT_EQ(o.GetComponent<Recorder>(), &first);
+  auto& second = o.AddComponent<Recorder>("second");
+  std::vector<Recorder*> seen;
+  o.ForEachComponent<Recorder>([&seen](Recorder& r) { seen.push_back(&r); });
+  EXPECT_EQ(seen, (std::vector<Recorder*>{&first, &second}));
+  EXPECT_EQ(o.GetComponent<Ordered<1>>(), &first);
+  EXPECT_EQ(o.GetComponent<Ordered<2>>(), nullptr);
+  EXPECT_EQ(o.GetComponent<LateOnly>(), nullptr);
 }
 
 TEST_F(SceneTest, ReachingThroughAnEmptyHandleStopsTheProgram) {
