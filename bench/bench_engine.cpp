@@ -1,15 +1,19 @@
-// One headless engine frame against the bare Box2D step of the same world, and the frame
-// rate of an empty scene. Ends with the figures bench/run collects.
+// One headless engine frame against the bare Box2D step of the same world, the frame rate of
+// an empty scene, and a frame of a 200-widget screen against it. Ends with the figures
+// bench/run collects.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "BenchFigures.h"
 #include "platform/app/Application.h"
+#include "platform/core/Object.h"
+#include "platform/input/Input.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "platform/io/Files.h"
@@ -19,6 +23,9 @@
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollList.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 
@@ -118,20 +125,65 @@ void BM_Box2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2DStep);
 
-// The whole headless app with nothing in its scene: input, widgets' input, physics, recorded
-// sound and the drawing system that draws only for screenshots.
-void BM_EmptySceneFrame(benchmark::State& state) {
+// Frames of the whole headless app: input, widgets' input, physics, recorded sound and the
+// drawing system that draws only for screenshots. `build` fills the scene; `beforeFrame` gives
+// each frame its input.
+void RunAppFrames(benchmark::State& state, const char* name, const std::function<void(Application&)>& build,
+                  const std::function<void(Application&, int64_t)>& beforeFrame) {
   engine::AppSettings settings;
   settings.headless = true;
-  settings.dataDirectory = std::filesystem::temp_directory_path() / "kickpals-bench-empty";
+  settings.dataDirectory = std::filesystem::temp_directory_path() / name;
   {
     engine::Application app(settings);
-    for (auto _ : state) app.RunFrame();
+    build(app);
+    int64_t frame = 0;
+    for (auto _ : state) {
+      beforeFrame(app, frame++);
+      app.RunFrame();
+    }
   }
   engine::Files::SetDataDirectory({});
   std::filesystem::remove_all(settings.dataDirectory);
 }
+
+void BM_EmptySceneFrame(benchmark::State& state) {
+  RunAppFrames(state, "kickpals-bench-empty", [](Application&) {}, [](Application&, int64_t) {});
+}
 BENCHMARK(BM_EmptySceneFrame);
+
+constexpr int kListRows = 50;  // four widgets a row
+constexpr Vec2 kListSize{800, 600};
+
+// A list screen of 200 widgets, put together the way screen files are: fifty rows, each a
+// button with a face, an icon, a label and a badge, in a scrolling list on a canvas.
+void BuildWidgetScreen(Application& app) {
+  Scene& scene = app.scene();
+  Scene::BuildScope scope(scene);
+  Object& root = scene.CreateObject("Screen");
+  root.AddComponent<ui::Canvas>();
+  Object& listObject = ui::widgets::Create(root, "list", {0.5f, 0.5f}, kListSize);
+  ui::widgets::AddImage(listObject, nullptr, Color{1, 1, 1, 0});
+  auto& list = listObject.AddComponent<ui::ScrollList>();
+  list.settings.spacing = 8;
+  const ui::TextStyle label;
+  for (int i = 0; i < kListRows; ++i) {
+    Object& row = ui::widgets::Create(list.content(), "Row", {0.5f, 1}, {760, 80});
+    ui::widgets::AddButton(row);
+    ui::widgets::AddImage(ui::widgets::Create(row, "icon", {0, 0.5f}, {60, 60}, {50, 0}));
+    ui::widgets::AddText(ui::widgets::Create(row, "label", {0.5f, 0.5f}, {400, 60}), "Row " + std::to_string(i), label);
+    ui::widgets::AddImage(ui::widgets::Create(row, "badge", {1, 0.5f}, {48, 48}, {-50, 0}));
+  }
+}
+
+// The wheel turns over the list every frame, back and forth: each frame hit-tests the screen,
+// scrolls and lays out the rows, and updates every widget; headless, nothing is drawn.
+void BM_UiFrame(benchmark::State& state) {
+  RunAppFrames(state, "kickpals-bench-ui", BuildWidgetScreen, [](Application& app, int64_t frame) {
+    const Vec2 middle = app.scene().Find("Screen")->GetComponent<ui::Canvas>()->outputSize() / 2;
+    app.input().PushWheel({middle, {0, (frame / 20) % 2 ? 1.0f : -1.0f}});
+  });
+}
+BENCHMARK(BM_UiFrame);
 
 }  // namespace
 
@@ -140,5 +192,7 @@ int main(int argc, char** argv) {
   if (t.ran("BM_EngineFrame") && t.ran("BM_Box2DStep"))
     std::printf("ratio engine_frame_vs_box2d_step: %.3f\n", t.seconds("BM_EngineFrame") / t.seconds("BM_Box2DStep"));
   if (t.ran("BM_EmptySceneFrame")) std::printf("fps empty_scene: %.0f\n", 1.0 / t.seconds("BM_EmptySceneFrame"));
+  if (t.ran("BM_UiFrame") && t.ran("BM_EmptySceneFrame"))
+    std::printf("ratio ui_frame_vs_empty_frame: %.2f\n", t.seconds("BM_UiFrame") / t.seconds("BM_EmptySceneFrame"));
   return 0;
 }

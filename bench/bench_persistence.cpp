@@ -10,6 +10,7 @@
 #include "persistence/EncryptHelper.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
+#include "platform/device/ProfileRandom.h"
 #include "platform/device/Random.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
@@ -57,11 +58,13 @@ void BM_LoadProfile(benchmark::State& state) {
   engine::PreferenceStore preferences(dir / "preferences.json");
   engine::Device device;
   engine::Random random(1);
+  engine::ProfileRandom profileRandom(2);
   for (auto _ : state) {
     engine::Scene scene;
     scene.SetService(&preferences);
     scene.SetService(&device);
     scene.SetService(&random);
+    scene.SetService(&profileRandom);
     GameManager& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();
     AssignCatalogs(gm, catalogs);
     gm.OnStart();  // the first iteration creates the profile, the others load it
