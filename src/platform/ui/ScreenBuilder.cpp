@@ -15,6 +15,9 @@ namespace {
 
 // A template that uses itself (directly or through others) would never end.
 constexpr int kMaxTemplateDepth = 16;
+// Templates that use others several times over multiply: sixteen levels of two would be 65536
+// objects. No screen needs more than this many in one build.
+constexpr size_t kMaxObjects = 20000;
 
 const std::initializer_list<std::string_view> kNodeKeys = {
     "name",   "active",      "rect",       "canvas",   "image",     "text",   "button",   "inputField",
@@ -110,6 +113,8 @@ Object& ScreenBuilder::BuildNode(const std::string& fileName, const ContentNode&
     return BuildNode(fileName, expanded.root().WithPath(given.path()), parent, templateDepth + 1);
   }
   node.AllowOnly(kNodeKeys);
+  if (made_.size() >= kMaxObjects)
+    node.Fail("makes the screen more than " + std::to_string(kMaxObjects) + " objects (templates using each other many times?)");
 
   Object& object = library_.scene().CreateObject(name, parent);
   const size_t index = made_.size();

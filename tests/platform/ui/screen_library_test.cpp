@@ -204,5 +204,17 @@ TEST_F(ScreenLibraryTest, FaultsInTheFileItselfAreNamedToo) {
   }
 }
 
+// Each template using the next one twice: fifteen levels would make 65536 objects.
+TEST_F(ScreenLibraryTest, TemplatesThatMultiplyStopBeforeTheyFillTheMemory) {
+  std::string templates;
+  for (int i = 0; i < 15; ++i)
+    templates += "\"t" + std::to_string(i) + "\": {\"name\": \"n\", \"children\": [{\"name\": \"a\", \"use\": \"t" +
+                 std::to_string(i + 1) + "\"}, {\"name\": \"b\", \"use\": \"t" + std::to_string(i + 1) + "\"}]},";
+  templates += "\"t15\": {\"name\": \"leaf\"}";
+  Write("bad.json", "{\"templates\": {" + templates + "}, \"root\": {\"name\": \"r\", \"use\": \"t0\"}}");
+  const std::string message = FailureOf("bad.json");
+  EXPECT_NE(message.find("makes the screen more than 20000 objects"), std::string::npos) << message;
+}
+
 }  // namespace
 }  // namespace engine::ui
