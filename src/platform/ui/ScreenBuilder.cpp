@@ -65,10 +65,20 @@ std::string ScreenBuilder::PathOf(const Object* parent, const std::string& name)
 Object& ScreenBuilder::BuildAndBind(const std::string& fileName, const Json& node, const std::string& where,
                                     Object* parent) {
   Scene::BuildScope scope(library_.scene());
-  const ContentReader reader(fileName, node, ContentReader::Parsed());
-  Object& root = BuildNode(fileName, reader.root().WithPath(where), parent, 0);
-  BindAll();
-  return root;
+  try {
+    const ContentReader reader(fileName, node, ContentReader::Parsed());
+    Object& root = BuildNode(fileName, reader.root().WithPath(where), parent, 0);
+    BindAll();
+    return root;
+  } catch (...) {
+    // What was made has its fields half bound: hidden before the scope closes, it never wakes.
+    if (Object* first = made_.empty() ? nullptr : made_.front().object.get()) {
+      first->SetActive(false);
+      library_.scene().Destroy(*first);
+    }
+    made_.clear();
+    throw;
+  }
 }
 
 Json ScreenBuilder::ExpandTemplate(const std::string& fileName, const ContentNode& node, int templateDepth) const {

@@ -21,6 +21,7 @@ class ScreenBuilder {
 
   // Builds `node` of `fileName` under `parent`, then binds every Bindable component made.
   // `where` names the node in messages until its own name is known ("root", a template's name).
+  // When either fails, what was made is hidden (nothing in it wakes) and destroyed.
   Object& BuildAndBind(const std::string& fileName, const Json& node, const std::string& where, Object* parent);
 
  private:

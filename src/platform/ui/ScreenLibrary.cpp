@@ -136,8 +136,16 @@ const Json& ScreenLibrary::RootOf(const std::string& fileName, const ContentNode
 Object& ScreenLibrary::Build(const std::string& fileName, Object* parent) {
   File& file = Load(fileName);
   const ContentReader reader(fileName, file.json, ContentReader::Parsed());
+  // Open till the templates are checked too: a screen whose file fails does not wake.
+  Scene::BuildScope scope(scene_);
   Object& root = ScreenBuilder(*this).BuildAndBind(fileName, reader.root().Member("root").json(), "root", parent);
-  for (auto& [name, loaded] : files_) CheckTemplates(*loaded);
+  try {
+    for (auto& [name, loaded] : files_) CheckTemplates(*loaded);
+  } catch (...) {
+    root.SetActive(false);
+    scene_.Destroy(root);
+    throw;
+  }
   return root;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cassert>
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ class Menu : public Component, public Bindable {
   float speed = 0;
   std::vector<std::string> names;
   const Template* row = nullptr;
+  static inline int awoken = 0;
 
   void Bind(NodeBinder& b) override {
     b.Bind(playBtn, "playBtn");
@@ -40,6 +43,13 @@ class Menu : public Component, public Bindable {
     b.Value(speed, "speed");
     b.Value(names, "names", 1);
     b.Bind(row, "row");
+  }
+
+ protected:
+  // Like every screen, it takes its fields as bound.
+  void Awake() override {
+    assert(playBtn && titleTxt && row);
+    ++awoken;
   }
 };
 
@@ -172,8 +182,10 @@ TEST_F(ScreenLibraryTest, AMissingOrMistypedFieldStopsTheBuildNamingFileNodeAndW
     ASSERT_NE(at, std::string::npos) << c.from;
     text.replace(at, std::string(c.from).size(), c.to);
     Write("menu.json", text);
+    Menu::awoken = 0;
     const std::string message = FailureOf("menu.json");
     EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.to << " gave \"" << message << "\"";
+    EXPECT_EQ(Menu::awoken, 0) << "a screen that failed to bind woke up: " << c.to;
   }
 }
 
