@@ -63,9 +63,11 @@ engine::HingeJoint2D& BuildWindmill(Scene& scene, Object& arena) {
   return hinge;
 }
 
-Object& BuildArena(Scene& scene) {
+// The backdrop, the floor and the walls; the camera's view widens the backdrop to the screen.
+Object& BuildArena(Scene& scene, DemoCamera& view) {
   Object& arena = scene.CreateObject("Arena");
-  AddSprite(scene, "Background", "maps/city/background.svg", {0, 0}, -10, &arena);
+  Object& backdrop = AddSprite(scene, "Background", "maps/city/background.svg", {0, 0}, -10, &arena);
+  view.backdrop = backdrop.GetComponent<engine::SpriteRenderer>();
   Object& floor = AddSprite(scene, "Floor", "maps/city/floor.svg", {0, -3.1f}, 0, &arena);
   AddBox(floor, {9, 0.8f}, {0, 0.1f});
   for (float side : {-1.f, 1.f})
@@ -90,11 +92,11 @@ void BuildDemoScene(Scene& scene) {
   lens.orthographicSize = kViewHalfHeight;
   lens.backgroundColor = engine::Color::Hex(kSky);
 
-  Object& arena = BuildArena(scene);
   auto& view = camera.AddComponent<DemoCamera>();
   view.halfWidth = kViewHalfWidth;
   view.halfHeight = kViewHalfHeight;
-  view.backdrop = arena.Find("Background")->GetComponent<engine::SpriteRenderer>();
+
+  Object& arena = BuildArena(scene, view);
   auto& click = arena.AddComponent<engine::AudioSource>();
   if (auto* audio = scene.GetService<engine::AudioSystem>()) click.SetClip(&audio->Clip("click"));
 

@@ -119,8 +119,9 @@ class Object {
 };
 
 namespace detail {
-// Names T's per-frame hooks from a class of its own, where they are accessible: the type of
-// &HookProbe<T>::Update says which class declares the Update that T runs.
+// Names T's per-frame hooks from a class of its own, where they are accessible (hooks are
+// protected, as Component declares them): the type of &HookProbe<T>::Update says which class
+// declares the Update that T runs.
 template <class T>
 struct HookProbe : T {
   using T::LateUpdate;
