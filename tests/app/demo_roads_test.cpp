@@ -9,6 +9,9 @@
 
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioEvent.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/HingeJoint2D.h"
@@ -40,6 +43,12 @@ class DemoRoadsTest : public ::testing::Test {
   }
   DemoController& demo() const { return *game.Find("DemoUI")->GetComponent<DemoController>(); }
   std::string Title() const { return game.Text("DemoUI/titleTxt").value_or("(none)"); }
+  int Clicks() {
+    const auto& heard = game.app().scene().GetService<engine::AudioSystem>()->recorder()->events();
+    return static_cast<int>(std::count_if(heard.begin(), heard.end(), [](const engine::AudioEvent& e) {
+      return e.kind == engine::AudioEvent::Kind::Play && e.clip == "click";
+    }));
+  }
   // The head the newest ball wears.
   engine::SpriteRef NewestHead() const { return Balls().back()->GetComponent<engine::SpriteRenderer>()->sprite; }
 
@@ -56,6 +65,7 @@ TEST_F(DemoRoadsTest, TheDropButtonDropsTheCarouselsBallByTapSpaceAndTheFocusRin
   EXPECT_EQ(Balls().size(), first + 3);
   EXPECT_EQ(Title(), "Balls dropped: 3");
   EXPECT_EQ(NewestHead(), demo().balls[0]);
+  EXPECT_EQ(Clicks(), 3) << "each drop clicks";
 
   // A tap on the cell beside the middle one brings it to the middle; the next ball wears it.
   ASSERT_TRUE(game.Tap("DemoUI/ballView/ballCell#1"));
