@@ -77,7 +77,8 @@ class GameController : public engine::Component {
   void JumpRight3();
   void JumpRight4();
 
-  // An interstitial first; once it has closed, the freeze and the pause screen.
+  // An interstitial first; once it has closed, the freeze and the pause screen, if the match
+  // is still running then.
   void Pause();
   void Continue();
   void StartVibrateCam();
