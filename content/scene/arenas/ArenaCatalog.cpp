@@ -13,6 +13,7 @@ namespace {
 const NumberRange kHeight = NumberRange::Between(1, 100);
 const NumberRange kFriction = NumberRange::Between(0, 10);
 const NumberRange kFloorWidth = NumberRange::Between(2, 100);
+const NumberRange kEarthExtent = NumberRange::Between(1, 1000);
 
 ArenaVariant ReadVariant(const ContentNode& node, float ceilingHeight) {
   ArenaVariant variant{node.Member("floorWidth").Float(kFloorWidth), {}};
@@ -39,8 +40,9 @@ ArenaCatalog ArenaCatalog::Read(const engine::ContentReader& file) {
   c.floorBounciness = root.Member("floorBounciness").Float(NumberRange::Fraction());
   c.wallFriction = root.Member("wallFriction").Float(kFriction);
   c.wallBounciness = root.Member("wallBounciness").Float(NumberRange::Fraction());
-  c.backgroundScale = root.Member("backgroundScale").Float(NumberRange::Between(0.01, 100));
-  c.backgroundY = root.Member("backgroundY").Float(NumberRange::Between(-100, 100));
+  c.earthWidth = root.Member("earthWidth").Float(kEarthExtent);
+  c.earthDepth = root.Member("earthDepth").Float(kEarthExtent);
+  c.backdropGround = root.Member("backdropGround").Float(NumberRange::Between(-10, 0));
   // The field cycles through and indexes the arenas: none leaves it nothing to stand on.
   const ContentNode arenas = root.Member("arenas");
   if (arenas.Items().empty()) arenas.Fail("lists no arena to play in");
