@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+
+#include "scene/Catalogs.h"
 
 using engine::ContentNode;
 using engine::NumberRange;
@@ -43,9 +46,12 @@ ArenaCatalog ArenaCatalog::Read(const engine::ContentReader& file) {
   c.earthWidth = root.Member("earthWidth").Float(kEarthExtent);
   c.earthDepth = root.Member("earthDepth").Float(kEarthExtent);
   c.backdropGround = root.Member("backdropGround").Float(NumberRange::Between(-10, 0));
-  // The field cycles through and indexes the arenas: none leaves it nothing to stand on.
+  // Map ids index the arenas: a map of the map catalog without its arena would put the fighters
+  // up over nothing, to fall for ever.
   const ContentNode arenas = root.Member("arenas");
-  if (arenas.Items().empty()) arenas.Fail("lists no arena to play in");
+  if (arenas.Items().size() != size_t(CatalogRules::arenas))
+    arenas.Fail("needs the " + std::to_string(CatalogRules::arenas) + " arenas of the map catalog, in its order; found " +
+                std::to_string(arenas.Items().size()));
   for (const ContentNode& a : arenas.Items()) {
     ArenaTheme theme{a.Member("slug").NonEmptyText(), a.Member("name").Text(), {}};
     for (const ContentNode& v : a.Member("variants").Items(1)) theme.variants.push_back(ReadVariant(v, c.ceilingHeight));

@@ -47,7 +47,8 @@ const BrokenValue kBroken[] = {
     {"arenas.json", [](Json& j) { j["backdropGround"] = 0.5; }, "arenas.json, backdropGround: must be a number from -10 to 0"},
     {"arenas.json", [](Json& j) { j["earthDepth"] = 0; }, "arenas.json, earthDepth: must be a number from 1 to 1000"},
     {"arenas.json", [](Json& j) { j["arenas"][3]["variants"] = Json::array(); }, "arenas.json, arenas[3].variants: needs at least 1 entry"},
-    {"arenas.json", [](Json& j) { j["arenas"] = Json::array(); }, "arenas.json, arenas: lists no arena to play in"},
+    {"arenas.json", [](Json& j) { j["arenas"] = Json::array(); }, "arenas.json, arenas: needs the 7 arenas of the map catalog"},
+    {"arenas.json", [](Json& j) { j["arenas"].erase(6); }, "arenas.json, arenas: needs the 7 arenas of the map catalog, in its order; found 6"},
 };
 
 TEST(TuningTest, AValueOutsideItsRangeStopsTheGameNamingTheFileThePathAndTheRule) {
