@@ -90,6 +90,15 @@ class TwoPlayerWalk : public ::testing::Test {
     ASSERT_TRUE(game.Tap(kReady + "/rightBtn"));
   }
 
+  // The arena whose variant stands in the match; -1 unless exactly one variant of one arena does.
+  int ShownArena() const {
+    int shown = -1, count = 0;
+    for (size_t m = 0; m < match().maps.size(); ++m)
+      for (const auto& variant : match().maps[m].maps)
+        if (variant->activeSelf()) shown = static_cast<int>(m), ++count;
+    return count == 1 ? shown : -1;
+  }
+
   // Every sound effect started since the boot, by clip name.
   std::vector<std::string> Effects() {
     std::vector<std::string> out;

@@ -91,11 +91,9 @@ TEST_F(MapCarouselTest, TheRandomRowIsTheLastAndEachRallyDrawsARealArena) {
   std::set<int> arenas;
   // A match of five rallies, the left player losing each.
   for (int rally = 0; rally < GameController::kWinningPoints; ++rally) {
-    int shown = -1, count = 0;
-    for (size_t m = 0; m < match().maps.size(); ++m)
-      for (const auto& variant : match().maps[m].maps)
-        if (variant->activeSelf()) shown = static_cast<int>(m), ++count;
-    ASSERT_EQ(count, 1) << "one variant of one arena stands in rally " << rally;
+    const int shown = ShownArena();
+    ASSERT_GE(shown, 0) << "one variant of one arena stands in rally " << rally;
+    EXPECT_LT(shown, GameManager::ins->mapData.arenaCount());
     arenas.insert(shown);
     KickUntilPoint(kLeftKick);
     if (rally + 1 < GameController::kWinningPoints) NextRally();

@@ -39,6 +39,7 @@ struct StartWay {
   const char* name;
   std::function<void(TwoPlayerWalk&, testing_support::GameHarness&)> press;
 };
+void PrintTo(const StartWay& c, std::ostream* out) { *out << c.name; }
 
 class StartWayTest : public ReadyPromptTest, public ::testing::WithParamInterface<StartWay> {};
 

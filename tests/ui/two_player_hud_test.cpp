@@ -77,6 +77,7 @@ struct PadCase {
   int pressing;                // the pad whose A goes down
   bool kicksLeft, kicksRight;
 };
+void PrintTo(const PadCase& c, std::ostream* out) { *out << c.name; }
 
 class PadKickTest : public TwoPlayerHudTest, public ::testing::WithParamInterface<PadCase> {};
 
@@ -158,6 +159,7 @@ struct PauseWay {
   const char* name;
   std::function<void(testing_support::GameHarness&)> press;
 };
+void PrintTo(const PauseWay& c, std::ostream* out) { *out << c.name; }
 
 class PauseWayTest : public TwoPlayerHudTest, public ::testing::WithParamInterface<PauseWay> {};
 

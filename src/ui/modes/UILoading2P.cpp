@@ -23,7 +23,8 @@ void UILoading2P::UpdateInformation() {
   ControlUI::UpdateInformation();
   UI::ins->mainMenu->general->Show(false);
   UI::ins->mainMenu->generalSetting->Show(false);
-  StartRoutine(ChangeEnemy());
+  StopRoutine(changeEnemy_);
+  changeEnemy_ = StartRoutine(ChangeEnemy());
   const auto& characters = GameManager::ins->characterData.characterData;
   const auto show = [&](engine::ui::Image& image, engine::ui::Text& name, int id) {
     if (id < 0 || id >= static_cast<int>(characters.size())) return;
