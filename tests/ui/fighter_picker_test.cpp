@@ -90,10 +90,13 @@ TEST_F(FighterPickerTest, KeysStartOnTheFirstRowAndTheListFollowsThem) {
   ASSERT_TRUE(game.Tap(kMap + "/changeLeft"));
   game.Pad(engine::PadButton::Right);  // the first press shows the focus
   EXPECT_TRUE(game.player().ExpectFocus(Row(0)));
+  game.Screenshot("fighter_picker_full");
   for (int step = 0; step < 11; ++step) game.Pad(engine::PadButton::Right);
   EXPECT_TRUE(game.player().ExpectFocus(Row(11)));
   auto* list = game.Find(kPicker + "/contentTrn")->GetComponent<engine::ui::ScrollList>();
   EXPECT_GT(list->offset(), 0);
+  game.WaitReal(0.3);
+  game.Screenshot("fighter_picker_scrolled");
   game.Pad(engine::PadButton::A);
   EXPECT_EQ(match().leftPlayerId, 11);
   EXPECT_FALSE(game.IsActive(kPicker));
