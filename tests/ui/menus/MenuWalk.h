@@ -25,10 +25,19 @@ inline void PressKey(GameHarness& game, std::string_view name) {
   game.Key(*key);
 }
 
-// What the player types into the field that is being edited, as the keyboard sends it.
-inline void TypeText(GameHarness& game, const std::string& text) {
+// Return on the focused text field, the text as the keyboard sends it, Return again.
+inline void TypeWithKeys(GameHarness& game, const std::string& text) {
+  PressKey(game, "return");
   game.app().input().PushText(text);
   game.Frames(1);
+  PressKey(game, "return");
+}
+
+// Whether the widget at the path has the keys' and pads' focus, and if not, what has.
+inline ::testing::AssertionResult HasFocus(GameHarness& game, const std::string& path) {
+  const auto result = game.player().ExpectFocus(path);
+  if (result) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << result.message;
 }
 
 // The first start's way home by finger: name, age, confirm.

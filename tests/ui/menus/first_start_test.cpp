@@ -128,21 +128,17 @@ TEST(FirstStartTest, KeysAloneFillInTheScreenAndConfirm) {
   GameHarness game;
   game.Frames(1);  // the screen is up
   PressKey(game, "down");
-  EXPECT_TRUE(game.player().ExpectFocus("UI/name/nameField"));
-  PressKey(game, "return");
-  TypeText(game, "Kim");
-  PressKey(game, "return");
+  EXPECT_TRUE(HasFocus(game, "UI/name/nameField"));
+  TypeWithKeys(game, "Kim");
   EXPECT_EQ(game.Text("UI/name/nameField"), "Kim");
   PressKey(game, "down");
-  EXPECT_TRUE(game.player().ExpectFocus("UI/name/ageField"));
-  PressKey(game, "return");
-  TypeText(game, "-5");
-  PressKey(game, "return");
+  EXPECT_TRUE(HasFocus(game, "UI/name/ageField"));
+  TypeWithKeys(game, "-5");
   EXPECT_EQ(game.Text("UI/name/ageField"), "130");
   PressKey(game, "escape");  // there is no way back from the first start
   EXPECT_TRUE(game.IsActive("UI/name"));
   PressKey(game, "down");
-  EXPECT_TRUE(game.player().ExpectFocus("UI/name/confirmBtn"));
+  EXPECT_TRUE(HasFocus(game, "UI/name/confirmBtn"));
   PressKey(game, "return");
   EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
   EXPECT_EQ(GameManager::ins->Name(), "Kim");
@@ -154,15 +150,15 @@ TEST(FirstStartTest, APadAloneSetsTheAgeAndConfirms) {
   GameHarness game;
   game.Frames(1);
   game.Pad(engine::PadButton::Down);
-  EXPECT_TRUE(game.player().ExpectFocus("UI/name/nameField"));
+  EXPECT_TRUE(HasFocus(game, "UI/name/nameField"));
   game.Pad(engine::PadButton::Down);
-  EXPECT_TRUE(game.player().ExpectFocus("UI/name/ageField"));
+  EXPECT_TRUE(HasFocus(game, "UI/name/ageField"));
   game.Pad(engine::PadButton::Right);
-  EXPECT_TRUE(game.player().ExpectFocus("UI/name/ageUpBtn"));
+  EXPECT_TRUE(HasFocus(game, "UI/name/ageUpBtn"));
   for (int i = 0; i < 12; ++i) game.Pad(engine::PadButton::A);
   EXPECT_EQ(game.Text("UI/name/ageField"), "12");
   game.Pad(engine::PadButton::Down);
-  EXPECT_TRUE(game.player().ExpectFocus("UI/name/confirmBtn"));
+  EXPECT_TRUE(HasFocus(game, "UI/name/confirmBtn"));
   game.Pad(engine::PadButton::A);
   EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
   EXPECT_EQ(game.ads().age(), 12);

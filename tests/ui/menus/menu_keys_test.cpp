@@ -17,30 +17,28 @@ using enum engine::PadButton;
 
 class MenuKeysTest : public AtHome {
  protected:
-  ::testing::AssertionResult Focus(const std::string& path) {
-    const auto result = game.player().ExpectFocus(path);
-    if (result) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << result.message;
-  }
+  ::testing::AssertionResult Focus(const std::string& path) { return HasFocus(game, path); }
 };
 
 TEST_F(MenuKeysTest, TheArrowsReachEveryButtonOfHomeAndItsBars) {
-  PressKey(game, "down");  // the first key shows the focus where the screen starts it
-  EXPECT_TRUE(Focus("UI/mainMenu/home/twoPlayerBtn"));
-  PressKey(game, "right");
-  EXPECT_TRUE(Focus("UI/mainMenu/home/onlineBtn"));
-  PressKey(game, "down");
-  EXPECT_TRUE(Focus("UI/mainMenu/home/rumbleBtn"));
-  PressKey(game, "left");
-  EXPECT_TRUE(Focus("UI/mainMenu/home/oneForAllBtn"));
-  PressKey(game, "down");
-  EXPECT_TRUE(Focus("UI/mainMenu/home/changeCharacterBtn"));
-  PressKey(game, "down");
-  EXPECT_TRUE(Focus("UI/mainMenu/generalSetting/missionBtn2"));
-  PressKey(game, "up");
-  EXPECT_TRUE(Focus("UI/mainMenu/generalSetting/missionBtn"));
-  PressKey(game, "up");
-  EXPECT_TRUE(Focus("UI/mainMenu/generalSetting/settingBtn"));
+  struct Step {
+    const char* key;
+    const char* focus;  // below UI/mainMenu
+  };
+  const Step walk[] = {
+      {"down", "home/twoPlayerBtn"},  // the first key shows the focus where the screen starts it
+      {"right", "home/onlineBtn"},
+      {"down", "home/rumbleBtn"},
+      {"left", "home/oneForAllBtn"},
+      {"down", "home/changeCharacterBtn"},
+      {"down", "generalSetting/missionBtn2"},
+      {"up", "generalSetting/missionBtn"},
+      {"up", "generalSetting/settingBtn"},
+  };
+  for (const Step& step : walk) {
+    PressKey(game, step.key);
+    EXPECT_TRUE(Focus(std::string("UI/mainMenu/") + step.focus)) << "after " << step.key;
+  }
 }
 
 TEST_F(MenuKeysTest, ReturnOpensTheSettingsPanelOnItsFirstSwitchAndEscapeFoldsItIn) {
