@@ -32,7 +32,10 @@ TEST_F(MenuKeysTest, TheArrowsReachEveryButtonOfHomeAndItsBars) {
       {"left", "home/oneForAllBtn"},
       {"down", "home/changeCharacterBtn"},
       {"down", "generalSetting/missionBtn2"},
-      {"up", "generalSetting/missionBtn"},
+      {"up", "home/rumbleBtn"},
+      {"left", "home/oneForAllBtn"},
+      {"up", "home/twoPlayerBtn"},
+      {"left", "generalSetting/missionBtn"},
       {"up", "generalSetting/settingBtn"},
   };
   for (const Step& step : walk) {

@@ -1,5 +1,6 @@
 // Home, its bars, the open settings panel, the name screen and the overlays on window shapes
-// from a desktop to a phone held either way: nothing cut off, nothing on top of anything else.
+// from a desktop to a phone held either way: nothing cut off, nothing on top of anything else,
+// home clear of the banner strip.
 // Each shape leaves its pictures in <build>/screenshots for people to look at.
 #include <gtest/gtest.h>
 
@@ -78,10 +79,17 @@ class ScreenFitting : public ::testing::TestWithParam<Shape> {
   // One design pixel in output pixels at this shape.
   float Scale() { return game.Find("UI")->GetComponent<engine::ui::Canvas>()->fit().scale; }
 
-  // Every rect lies on the screen, and no two of them meet.
-  void ExpectOnScreenApart(const std::vector<std::string>& paths) {
+  // Where the house ads put the banner that every showing of the menu asks for: a strip
+  // 1280 x 90 along the bottom of a letterboxed 1280 x 720 canvas.
+  Rect Banner() {
     const Shape& s = GetParam();
-    std::vector<std::pair<std::string, Rect>> rects;
+    const auto fit = engine::ui::CanvasFit::For({1280, 720}, {float(s.width), float(s.height)});
+    return fit.ScreenRect({0, 0, 1280, 90});
+  }
+
+  // Every rect lies on the screen, and no two of them meet.
+  void ExpectOnScreenApart(const std::vector<std::string>& paths, std::vector<std::pair<std::string, Rect>> rects = {}) {
+    const Shape& s = GetParam();
     for (const std::string& path : paths) rects.emplace_back(path, At(path));
     for (const auto& [path, r] : rects) {
       EXPECT_GE(r.x, 0) << path;
@@ -117,7 +125,7 @@ TEST_P(ScreenFitting, HomeKeepsItsBarsInTheTopCornersAndNothingOverlaps) {
   GoHome();
   std::vector<std::string> folded = home;
   folded.push_back("UI/mainMenu/generalSetting/missionBtn");
-  ExpectOnScreenApart(folded);
+  ExpectOnScreenApart(folded, {{"the banner", Banner()}});
   const float corner = 40 * Scale();
   const Rect bar = At("UI/mainMenu/general");
   EXPECT_LE(s.width - (bar.x + bar.w), corner);
@@ -131,7 +139,7 @@ TEST_P(ScreenFitting, HomeKeepsItsBarsInTheTopCornersAndNothingOverlaps) {
   game.Frames(10);
   std::vector<std::string> open = home;
   open.push_back("UI/mainMenu/generalSetting/setting");
-  ExpectOnScreenApart(open);
+  ExpectOnScreenApart(open, {{"the banner", Banner()}});
   // It folds out right under the settings button.
   const Rect panel = At("UI/mainMenu/generalSetting/setting");
   EXPECT_NEAR(panel.x + panel.w / 2, settings.x + settings.w / 2, 2);
