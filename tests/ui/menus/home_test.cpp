@@ -2,6 +2,7 @@
 // main menu's own refresh and way back home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "MenuWalk.h"
@@ -167,6 +168,20 @@ TEST_F(AtHome, BackToHomeUnfreezesTheGameAndClicks) {
   EXPECT_FALSE(game.IsActive("UI/mainMenu/rumble"));
   ASSERT_GT(SoundEvents(game).size(), heard);
   EXPECT_EQ(SoundEvents(game)[heard].clip, "click");
+}
+
+TEST_F(AtHome, ComingHomeAgainDoesNotRestartTheMenuMusic) {
+  auto musicStarts = [this] {
+    const auto& events = SoundEvents(game);
+    return std::count_if(events.begin(), events.end(),
+                         [](const engine::AudioEvent& e) { return e.kind == engine::AudioEvent::Kind::MusicPlay; });
+  };
+  ASSERT_EQ(musicStarts(), 1);
+  ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/backBtn"));
+  UI::ins->ChangeField(UIField::MainMenu);
+  game.Frames(2);
+  EXPECT_EQ(musicStarts(), 1);
 }
 
 }  // namespace
