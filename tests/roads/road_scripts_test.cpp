@@ -1,12 +1,15 @@
-// Every road script in this folder, played by the built game the way a person runs it:
-// kickpals --headless --script FILE --data-dir FRESH_FOLDER, which must end with exit code 0.
+// The roads players walk, as player scripts played by the built game:
+//   kickpals --headless --script FILE --data-dir DIR
+// Each road is one or more scripts played in turn on one data folder, so a later script sees
+// what the earlier starts saved. A road's screenshots land in <build>/screenshots/roads/NAME.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,40 +17,48 @@
 
 namespace {
 
-std::vector<std::filesystem::path> RoadScripts() {
-  std::vector<std::filesystem::path> scripts;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KP_SOURCE_DIR) / "tests" / "roads"))
-    if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
-  std::sort(scripts.begin(), scripts.end());
-  return scripts;
-}
+namespace fs = std::filesystem;
 
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
+struct Road {
+  const char* name;
+  std::vector<const char*> scripts;  // in tests/roads, played in this order
 };
 
-GameRun RunGame(const std::string& arguments) {
-  const std::string command = "'" + (std::filesystem::path(KP_BINARY_DIR) / "kickpals").string() + "' " + arguments + " 2>&1";
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 512> buffer;
-  while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+std::string Quoted(const fs::path& path) {
+  std::string out = "'";
+  for (char c : path.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
 }
 
-class RoadScriptTest : public ::testing::TestWithParam<std::filesystem::path> {};
-
-TEST_P(RoadScriptTest, TheBuiltGameWalksItToTheEnd) {
-  testing_support::TemporaryDirectory data;
-  const GameRun run = RunGame("--headless --script '" + GetParam().string() + "' --data-dir '" + data.path().string() + "'");
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, RoadScriptTest, ::testing::ValuesIn(RoadScripts()),
-                         [](const auto& info) { return info.param.stem().string(); });
+class RoadScripts : public ::testing::TestWithParam<Road> {};
+
+TEST_P(RoadScripts, PlayThroughToTheEnd) {
+  const Road& road = GetParam();
+  const testing_support::TemporaryDirectory data;
+  const fs::path shots = fs::path(KP_BINARY_DIR) / "screenshots" / "roads" / road.name;
+  fs::create_directories(shots);
+  const fs::path game = fs::path(KP_BINARY_DIR) / "kickpals";
+  for (const char* script : road.scripts) {
+    const fs::path file = fs::path(KP_SOURCE_DIR) / "tests" / "roads" / script;
+    const fs::path log = shots / (std::string(script) + ".log");
+    const std::string command = "cd " + Quoted(shots) + " && " + Quoted(game) + " --headless --script " +
+                                Quoted(file) + " --data-dir " + Quoted(data.path()) + " > " + Quoted(log) + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << script;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << script << ":\n" << ReadAll(log);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
+                         ::testing::Values(Road{"FirstStart", {"first_start.txt", "later_start.txt"}},
+                                           Road{"TwoPlayer", {"two_player.txt"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
