@@ -5,15 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "match/GameController.h"
-#include "platform/app/Application.h"
-#include "platform/audio/AudioEvent.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/NullAudioBackend.h"
-#include "platform/core/Scene.h"
-#include "profile/GameManager.h"
-#include "support/GameHarness.h"
 #include "TwoPlayerMatch.h"
+#include "match/GameController.h"
+#include "profile/GameManager.h"
 
 namespace {
 
@@ -48,23 +42,12 @@ struct CurrencyCase {
 void PrintTo(const CurrencyCase& c, std::ostream* os) { *os << c.balance.name << "_" << c.change.name; }
 
 // The player at home, the currency bar on screen.
-class CurrencyTest : public ::testing::TestWithParam<CurrencyCase> {
+class CurrencyTest : public two_player::TwoPlayerWalk, public ::testing::WithParamInterface<CurrencyCase> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(game.Type("UI/name/nameField", "Ana"));
-    ASSERT_TRUE(game.Type("UI/name/ageField", "12"));
-    ASSERT_TRUE(game.Tap("UI/name/confirmBtn"));
     ASSERT_TRUE(game.IsActive("UI/mainMenu/general"));
     game.WaitReal(0.5);  // the taps' clicks end
   }
-  int SoundsPlayed(const std::string& clip) {
-    int n = 0;
-    for (const auto& e : game.app().scene().GetService<engine::AudioSystem>()->recorder()->events())
-      n += e.kind == engine::AudioEvent::Kind::Play && e.clip == clip;
-    return n;
-  }
-
-  testing_support::GameHarness game;
 };
 
 TEST_P(CurrencyTest, ASpendBeyondTheBalanceChangesNothingAndAnythingElseCallsBackFirst) {
@@ -72,7 +55,7 @@ TEST_P(CurrencyTest, ASpendBeyondTheBalanceChangesNothingAndAnythingElseCallsBac
   const ChangeCase& c = GetParam().change;
   GameManager& profile = *GameManager::ins;
   (profile.*b.set)(c.balance);
-  const int soundsBefore = SoundsPlayed(b.sound);
+  const int soundsBefore = EffectCount(b.sound);
   std::vector<std::pair<bool, int>> calls;  // (success, the balance the callback saw)
   (GameController::ins.get()->*b.update)(c.value, [&](bool ok) { calls.emplace_back(ok, (profile.*b.get)()); });
 
@@ -80,10 +63,10 @@ TEST_P(CurrencyTest, ASpendBeyondTheBalanceChangesNothingAndAnythingElseCallsBac
   EXPECT_EQ(game.StoredInt(b.key), c.after);
   if (c.accepted) {
     EXPECT_EQ(calls, (std::vector<std::pair<bool, int>>{{true, c.balance}}));
-    EXPECT_EQ(SoundsPlayed(b.sound), soundsBefore + 1);
+    EXPECT_EQ(EffectCount(b.sound), soundsBefore + 1);
   } else {
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(SoundsPlayed(b.sound), soundsBefore);
+    EXPECT_EQ(EffectCount(b.sound), soundsBefore);
   }
 }
 
@@ -106,13 +89,11 @@ std::vector<CurrencyCase> Cases() {
 INSTANTIATE_TEST_SUITE_P(Changes, CurrencyTest, ::testing::ValuesIn(Cases()), ::testing::PrintToStringParamName());
 
 // On screen the bar counts from the old balance to the new one, a step a frame.
-TEST(CurrencyBarTest, TheVisibleBarCountsToTheNewBalance) {
+using CurrencyBarTest = two_player::TwoPlayerWalk;
+
+TEST_F(CurrencyBarTest, TheVisibleBarCountsToTheNewBalance) {
   for (const Balance& b : {kCoins, kDiamonds}) {
     SCOPED_TRACE(b.name);
-    testing_support::GameHarness game;
-    ASSERT_TRUE(game.Type("UI/name/nameField", "Ana"));
-    ASSERT_TRUE(game.Type("UI/name/ageField", "12"));
-    ASSERT_TRUE(game.Tap("UI/name/confirmBtn"));
     ASSERT_EQ(game.Text(b.text), "0");
     (GameController::ins.get()->*b.update)(b.countSteps * 10, nullptr);
     EXPECT_EQ(game.Text(b.text), "10");

@@ -6,7 +6,9 @@ using engine::Time;
 
 namespace {
 
-class PauseTest : public TwoPlayerMatch {
+// A pause asked for during a rally whose interstitial closes only after the rally or the match
+// has moved on.
+class LatePauseTest : public TwoPlayerMatch {
  protected:
   void SetUp() override {
     TwoPlayerMatch::SetUp();
@@ -16,32 +18,10 @@ class PauseTest : public TwoPlayerMatch {
   }
 };
 
-TEST_F(PauseTest, TheMatchRunsOnUntilTheInterstitialClosesThenFreezesBehindThePauseScreen) {
-  ASSERT_TRUE(game.Tap("UI/ingame/twoPlayer/pauseBtn"));
-  ASSERT_EQ(game.ads().heldInterstitials(), 1);
-  const double before = scene().clock().time();
-  game.Frames(30);
-  EXPECT_EQ(Time::timeScale(), 1);
-  EXPECT_NEAR(scene().clock().time() - before, 0.5, 1e-6);
-  EXPECT_FALSE(game.IsActive("UI/ingame/pause"));
-
-  ASSERT_TRUE(game.ads().ReleaseInterstitial());
-  EXPECT_EQ(Time::timeScale(), 0);
-  EXPECT_TRUE(game.IsActive("UI/ingame/pause"));
-  const double frozen = scene().clock().time();
-  game.Frames(30);
-  EXPECT_EQ(scene().clock().time(), frozen);
-
-  ASSERT_TRUE(game.Tap("UI/ingame/pause/closeBtn"));
-  EXPECT_EQ(Time::timeScale(), 1);
-  EXPECT_FALSE(game.IsActive("UI/ingame/pause"));
-  EXPECT_EQ(match().p.size(), 1u) << "the same rally goes on";
-}
-
 // The rally was decided while the interstitial was up: the match already stands frozen on its
 // way to the next ready prompt, and freezing it "again" behind the pause screen would let the
 // pause screen's continue run the match under the prompt.
-TEST_F(PauseTest, AnInterstitialClosingAfterThePointLeavesTheNextRallyBehindItsPrompt) {
+TEST_F(LatePauseTest, AnInterstitialClosingAfterThePointLeavesTheNextRallyBehindItsPrompt) {
   ASSERT_TRUE(game.Tap("UI/ingame/twoPlayer/pauseBtn"));
   Land(false);
   ASSERT_TRUE(game.WaitFor("UI/ingame/ready"));
@@ -55,7 +35,7 @@ TEST_F(PauseTest, AnInterstitialClosingAfterThePointLeavesTheNextRallyBehindItsP
 // The fifth point came while the interstitial was up and the match ended (a house ad already
 // on screen answers the end's request at once). Freezing then stopped the menus for good: the
 // face-off of a rematch waits on game time.
-TEST_F(PauseTest, AnInterstitialClosingAfterTheMatchEndedLeavesTheMenusRunning) {
+TEST_F(LatePauseTest, AnInterstitialClosingAfterTheMatchEndedLeavesTheMenusRunning) {
   ASSERT_TRUE(game.Tap("UI/ingame/twoPlayer/pauseBtn"));
   match().twoPlayerLeftPoint = 4;
   Land(false);

@@ -13,22 +13,16 @@ using engine::Object;
 
 namespace {
 
-using TwoPlayerSetupTest = TwoPlayerMatch;
-
-// The map whose variant is shown, checking that exactly one variant and its own backdrop are.
-int ShownMap() {
-  int shown = -1, variants = 0;
-  const GameController& c = *GameController::ins;
-  for (size_t m = 0; m < c.maps.size(); ++m)
-    for (const auto& variant : c.maps[m].maps)
-      if (variant->activeSelf()) {
-        shown = static_cast<int>(m);
-        ++variants;
-      }
-  EXPECT_EQ(variants, 1);
-  for (size_t m = 0; m < c.bgs.size(); ++m) EXPECT_EQ(c.bgs[m]->activeSelf(), static_cast<int>(m) == shown) << m;
-  return shown;
-}
+class TwoPlayerSetupTest : public TwoPlayerMatch {
+ protected:
+  // The arena shown, checking that its own backdrop is the one shown with it.
+  int ShownMap() const {
+    const int shown = ShownArena();
+    for (size_t m = 0; m < match().bgs.size(); ++m)
+      EXPECT_EQ(match().bgs[m]->activeSelf(), static_cast<int>(m) == shown) << m;
+    return shown;
+  }
+};
 
 TEST_F(TwoPlayerSetupTest, EveryUsedMapButTheRandomOnePlaysThatMap) {
   const int arenas = static_cast<int>(match().maps.size());
