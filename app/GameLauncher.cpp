@@ -4,7 +4,6 @@
 #include <exception>
 #include <iostream>
 
-#include "ContentPaths.h"
 #include "Simulate.h"
 #include "platform/app/Application.h"
 #include "platform/app/PlayerActions.h"
@@ -44,7 +43,7 @@ int Play(const CommandLine& commandLine) {
 
 }  // namespace
 
-std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine) {
+std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine, const std::string& contentDataDirectory) {
   engine::AppSettings settings = commandLine.app;
   ApplyContentPaths(settings);
   auto app = std::make_unique<engine::Application>(settings);
@@ -52,7 +51,7 @@ std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine) {
     app->scene().SetSceneList({BuildDemoScene});
     app->scene().LoadSceneNow(0);
   } else {
-    const GameSceneOptions options{ContentDataDirectory()};
+    const GameSceneOptions options{contentDataDirectory};
     app->scene().SetSceneList(GameSceneList(options));
     app->scene().LoadSceneNow(1);
   }

@@ -5,82 +5,185 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <vector>
 
-#include "fighters/AI.h"
+#include "GameLauncher.h"
 #include "fighters/PlayObject.h"
 #include "fighters/Player.h"
-#include "match/Tags.h"
+#include "match/GameController.h"
+#include "platform/app/Application.h"
+#include "platform/core/Object.h"
 #include "platform/core/Scene.h"
-#include "platform/device/Random.h"
+#include "platform/io/ContentError.h"
+#include "platform/io/Files.h"
+#include "platform/io/TemporaryDirectory.h"
 #include "platform/physics/HingeJoint2D.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "scene/arenas/ArenaBuilder.h"
-#include "scene/fighters/PairTemplate.h"
+#include "platform/time/Clock.h"
+#include "profile/GameManager.h"
+#include "ui/hud/UIIngame.h"
+#include "ui/hud/UIReady.h"
+#include "ui/menus/UI.h"
+#include "ui/menus/UIMainMenu.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr double kRallyLimit = 60;
-
-// Notes the first head that touches a floor.
-class RallyJudge : public Component {
- public:
-  int* fallen = nullptr;  // 0 none yet, 1 the left fighter, 2 the right one
-
- protected:
-  void OnCollisionEnter2D(const Collision2D& c) override {
-    if (*fallen) return;
-    if (c.otherTag == Tags::player_head) *fallen = 1;
-    if (c.otherTag == Tags::player_head_2) *fallen = 2;
-  }
-};
-
-// One scene holding an arena and a pair, with physics and the seeded generator.
-struct Match {
-  Match(const FighterTuning& tuning, const ArenaCatalog& arenas, uint64_t seed, int map, int variant, bool drivers)
-      : random(seed) {
-    scene.AddSystem(std::make_unique<PhysicsWorld>(scene));
-    scene.SetService<Random>(&random);
-    ArenaOptions options;
-    options.onFloor = [this](Object& floor) { floor.AddComponent<RallyJudge>().fallen = &fallen; };
-    BuildArena(scene, arenas, map, variant, options);
-    const Template pairTemplate = MakePairTemplate(tuning);
-    pair = scene.Instantiate(pairTemplate).GetComponent<PlayObject>();
-    if (!drivers) {
-      pair->left->ai->SetEnabled(false);
-      pair->right->ai->SetEnabled(false);
-    }
-  }
-  void Frame() { scene.RunFrame(kFrame); }
-  double time() const { return scene.clock().time(); }
-
-  Random random;  // declared first so it outlives the scene whose objects draw from it
-  Scene scene;
-  PlayObject* pair = nullptr;
-  int fallen = 0;
-};
+constexpr int kFramesPerSecond = 60;
+constexpr int kRallyLimitFrames = 60 * kFramesPerSecond;  // a rally still open then is a stalemate
+// A point leads to the next rally after 2.2 s, a fifth one to the end screen after 1.1 s and
+// the interstitial: far less than this, unless the match flow is broken.
+constexpr int kBetweenRalliesLimitFrames = 10 * kFramesPerSecond;
+// A new pair is put up 1.5 units above the floor: the probes start once it has landed and
+// stopped rocking.
+constexpr int kLandingFrames = 2 * kFramesPerSecond;
+constexpr int kRestProbeFrames = 60 * kFramesPerSecond;
+constexpr int kKickProbeFrames = 2 * kFramesPerSecond;
 
 struct Rally {
   double seconds = 0;
-  int fallen = 0;
-  float spin = 0;  // the widest turn of obj, degrees
+  int winner = 0;  // 0 none (a stalemate), 1 the left fighter, 2 the right one
+  float spin = 0;  // the widest turn of the pair's tracked body, degrees
 };
 
-Rally PlayRally(const FighterTuning& tuning, const ArenaCatalog& arenas, uint64_t seed, int map, int variant) {
-  Match m(tuning, arenas, seed, map, variant, true);
-  auto* obj = m.pair->obj->GetComponent<Rigidbody2D>();
-  float lo = 0, hi = 0;
-  while (!m.fallen && m.time() < kRallyLimit) {
-    m.Frame();
-    lo = std::min(lo, obj->rotation());
-    hi = std::max(hi, obj->rotation());
+// The real game, booted headless on a profile of its own that goes with it: the arenas with
+// their floors, the pair template and the match controller deciding the rallies of two-player
+// matches, the screens it calls (built, never drawn). Both fighters are left to their AI.
+class SimulatedGame {
+ public:
+  SimulatedGame(uint64_t seed, const std::string& dataDirectory) {
+    CommandLine commandLine;
+    commandLine.app.headless = true;
+    commandLine.app.seed = seed;
+    commandLine.app.dataDirectory = profile_.path();
+    app_ = BootGame(commandLine, dataDirectory);
+    GameController& match = *GameController::ins;
+    match.gameMode = GameMode::TwoPlayer;
+    GameManager::ins->SetUsedMap(GameManager::ins->mapData.randomMapId());
+    match.Start2P();
   }
-  return {m.time(), m.fallen, hi - lo};
-}
+  ~SimulatedGame() {
+    app_.reset();
+    Files::SetDataDirectory({});
+  }
+  SimulatedGame(const SimulatedGame&) = delete;
+  SimulatedGame& operator=(const SimulatedGame&) = delete;
+
+  // From the ready prompt to the point, or to the limit; then on to the next rally's prompt.
+  Rally PlayRally() {
+    GameController& match = *GameController::ins;
+    PlayObject& pair = CurrentPair();
+    match.DrivePair(pair.object(), false, false);
+    const Handle<Rigidbody2D> tracked(pair.obj->GetComponent<Rigidbody2D>());
+    float lo = 0, hi = 0;
+    StartRally();
+    const double start = clock().time();
+    for (int frame = 0; frame < kRallyLimitFrames && !Decided(); ++frame) {
+      app_->RunFrame();
+      if (!tracked) throw std::logic_error("simulation: the pair went away before its rally was decided");
+      lo = std::min(lo, tracked->rotation());
+      hi = std::max(hi, tracked->rotation());
+    }
+    Rally rally{clock().time() - start, match.isLeftPlayerWin ? 1 : match.isRightPlayerWin ? 2 : 0, hi - lo};
+    if (Decided())
+      UntilNextRally();
+    else
+      match.Restart2P();  // a stalemate: nobody will fall, so a fresh pair takes over
+    return rally;
+  }
+
+  // An untouched pair on the first arena's plain floor for a minute after landing: the largest
+  // hip error against rest and the largest head drift.
+  void ProbeRest(std::ostream& out) {
+    PlayObject& pair = ProbePair();
+    const Handle<Player> fighters[] = {pair.left, pair.right};
+    Vec2 start[2];
+    for (int i = 0; i < 2; ++i) start[i] = fighters[i]->transform().position().xy();
+    float legError = 0, drift = 0;
+    for (int frame = 0; frame < kRestProbeFrames; ++frame) {
+      app_->RunFrame();
+      for (int i = 0; i < 2; ++i) {
+        const Player* p = fighters[i].get();
+        if (!p) continue;
+        const float rest = p->RestAngle(p->transform().rotation());
+        legError = std::max(legError, std::fabs(Player::Wrap(p->hipJoint->jointAngle() - rest)));
+        drift = std::max(drift, (p->transform().position().xy() - start[i]).Length());
+      }
+    }
+    out << "rest_leg_error_deg: " << legError << "\nrest_head_drift: " << drift << "\n";
+  }
+
+  // One kick from rest through the controller's kick operation, each side: how far the head
+  // rises above where it stood.
+  void ProbeKick(std::ostream& out) {
+    for (const bool left : {true, false}) {
+      PlayObject& pair = ProbePair();
+      const Handle<Player> kicked = left ? pair.left : pair.right;
+      const float standing = kicked->transform().position().y;
+      if (left)
+        GameController::ins->JumpLeft();
+      else
+        GameController::ins->JumpRight();
+      float top = standing;
+      for (int frame = 0; frame < kKickProbeFrames && kicked; ++frame) {
+        app_->RunFrame();
+        if (const Player* p = kicked.get()) top = std::max(top, p->transform().position().y);
+      }
+      out << (left ? "kick_lift_left: " : "kick_lift_right: ") << top - standing << "\n";
+    }
+  }
+
+ private:
+  const Clock& clock() { return app_->scene().clock(); }
+  static bool Decided() { return GameController::ins->isLeftPlayerWin || GameController::ins->isRightPlayerWin; }
+  static bool ReadyShown() { return UI::ins->ingame->ready->object().activeInHierarchy(); }
+
+  static PlayObject& CurrentPair() {
+    const GameController& match = *GameController::ins;
+    Object* pair = match.p.empty() ? nullptr : match.p.back().get();
+    if (!pair) throw std::logic_error("simulation: the match holds no pair at the ready prompt");
+    return *pair->GetComponent<PlayObject>();
+  }
+
+  void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) app_->RunFrame();
+  }
+
+  // The tap on the ready prompt.
+  static void StartRally() { UI::ins->ingame->ready->Play(); }
+
+  // The pause after a point runs on real time while the match stands frozen; after the fifth
+  // point the end screen comes up instead, and a new match starts from it.
+  void UntilNextRally() {
+    for (int frame = 0; frame < kBetweenRalliesLimitFrames; ++frame) {
+      app_->RunFrame();
+      if (ReadyShown()) return;
+      if (UI::ins->mainMenu->object().activeInHierarchy() && GameController::ins->p.empty()) {
+        GameController::ins->Start2P();
+        return;
+      }
+    }
+    throw std::logic_error("simulation: no rally followed a point within 10 s");
+  }
+
+  // A fresh pair of human fighters nobody steers, landed on the first arena's plain floor, with
+  // the match running.
+  PlayObject& ProbePair() {
+    GameController& match = *GameController::ins;
+    if (Decided()) UntilNextRally();  // a probe's fighter that fell has scored: let that rally end first
+    match.Restart2P();
+    match.ChangeMap(0, 0);
+    StartRally();
+    RunFrames(kLandingFrames);
+    return CurrentPair();
+  }
+
+  TemporaryDirectory profile_;  // outlives the app, whose profile writes into it
+  std::unique_ptr<Application> app_;
+};
 
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
@@ -88,73 +191,37 @@ double Percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
-// An untouched pair for 60 s: the largest hip error against rest and the largest head drift.
-void ProbeRest(const FighterTuning& tuning, const ArenaCatalog& arenas, std::ostream& out) {
-  Match m(tuning, arenas, 1, 0, 0, false);
-  Player* fighters[] = {m.pair->left.get(), m.pair->right.get()};
-  Vec2 start[2];
-  for (int i = 0; i < 2; ++i) start[i] = fighters[i]->transform().position().xy();
-  float legError = 0, drift = 0;
-  while (m.time() < 60) {
-    m.Frame();
-    for (int i = 0; i < 2; ++i) {
-      Player& p = *fighters[i];
-      const float rest = p.RestAngle(p.transform().rotation());
-      legError = std::max(legError, std::fabs(Player::Wrap(p.hipJoint->jointAngle() - rest)));
-      drift = std::max(drift, (p.transform().position().xy() - start[i]).Length());
-    }
-  }
-  out << "rest_leg_error_deg: " << legError << "\nrest_head_drift: " << drift << "\n";
-}
-
-// One kick from rest, each side: how far the head rises above where it stood.
-void ProbeKick(const FighterTuning& tuning, const ArenaCatalog& arenas, std::ostream& out) {
-  for (int side = 0; side < 2; ++side) {
-    Match m(tuning, arenas, 1, 0, 0, false);
-    Player& p = side == 0 ? *m.pair->left : *m.pair->right;
-    while (m.time() < 1) m.Frame();
-    const float standing = p.transform().position().y;
-    p.AddForce();
-    float top = standing;
-    while (m.time() < 3) {
-      m.Frame();
-      top = std::max(top, p.transform().position().y);
-    }
-    out << (side == 0 ? "kick_lift_left: " : "kick_lift_right: ") << top - standing << "\n";
-  }
-}
-
 }  // namespace
 
 int RunSimulation(const SimulationRequest& request, std::ostream& out) {
-  FighterTuning tuning;
-  ArenaCatalog arenas;
+  std::unique_ptr<SimulatedGame> game;
   try {
-    tuning = FighterTuning::Load(request.dataDirectory);
-    arenas = ArenaCatalog::Load(request.dataDirectory);
-  } catch (const engine::ContentError& e) {
+    game = std::make_unique<SimulatedGame>(request.seed, request.dataDirectory);
+  } catch (const ContentError& e) {
     std::cerr << "kickpals: " << e.what() << "\n";
     return 1;
   }
-  std::vector<std::pair<int, int>> fields;  // every (map, variant)
-  for (size_t map = 0; map < arenas.arenas.size(); ++map)
-    for (size_t v = 0; v < arenas.arenas[map].variants.size(); ++v) fields.emplace_back(map, v);
+
+  // The probes first, in the freshly started game, so their figures do not depend on the
+  // rallies played before (the physics engine's contact order follows what it held earlier).
+  std::ostringstream probes;
+  game->ProbeRest(probes);
+  game->ProbeKick(probes);
 
   std::vector<double> lengths;
   int leftWins = 0, flips = 0, stalemates = 0;
   double gameSeconds = 0;
   const auto wallStart = std::chrono::steady_clock::now();
   for (int i = 0; i < request.rallies; ++i) {
-    const auto [map, variant] = fields[i % fields.size()];
-    const Rally r = PlayRally(tuning, arenas, request.seed * 1000003 + i, map, variant);
+    const Rally r = game->PlayRally();
     gameSeconds += r.seconds;
-    if (!r.fallen) {
+    if (!r.winner) {
       ++stalemates;
       continue;
     }
     lengths.push_back(r.seconds);
-    if (r.fallen == 2) ++leftWins;
-    if (r.spin > 720) ++flips;
+    if (r.winner == 1) ++leftWins;
+    if (r.spin > PlayObject::kTwoTurns) ++flips;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double decided = std::max<size_t>(lengths.size(), 1);
@@ -165,7 +232,6 @@ int RunSimulation(const SimulationRequest& request, std::ostream& out) {
   out << "flip720_share: " << flips / decided << "\n";
   out << "stalemates: " << stalemates << "\n";
   out << "speedup: " << (wall > 0 ? gameSeconds / wall : 0) << "\n";
-  ProbeRest(tuning, arenas, out);
-  ProbeKick(tuning, arenas, out);
+  out << probes.str();
   return 0;
 }

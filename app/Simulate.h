@@ -9,9 +9,12 @@ struct SimulationRequest {
   std::string dataDirectory;  // content/data
 };
 
-// Plays computer-against-computer rallies headless, one fresh scene each, going through every
-// arena and variant in turn, and prints the feel figures as `name: value` lines:
-// rallies, median_rally_s, p99_rally_s, left_win_share, flip720_share, stalemates (rallies cut
-// at 60 s), speedup (game time over wall time), and the probes of an untouched and of a
-// once-kicked pair. Returns the exit code; broken content is reported on stderr.
+// Plays computer-against-computer rallies headless in the real game, on a profile of its own in
+// a temporary folder (the player's is not touched): two-player matches on the random map choice
+// with both fighters left to their AI, each rally decided by the arenas' floors and the match
+// controller, a new match after every fifth point. Nothing is drawn. Prints the feel figures as
+// `name: value` lines: rallies, median_rally_s, p99_rally_s, left_win_share, flip720_share,
+// stalemates (rallies cut at 60 s), speedup (game time over wall time), and the probes of an
+// untouched and of a once-kicked pair. The same seed prints the same figures. Returns the exit
+// code; broken content is reported on stderr.
 int RunSimulation(const SimulationRequest& request, std::ostream& out);

@@ -3,10 +3,10 @@
 #include "support/QuietReports.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
-#include "support/TemporaryDirectory.h"
+#include "platform/io/TemporaryDirectory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static testing_support::TemporaryDirectory dir;
+  static engine::TemporaryDirectory dir;
   static const bool quiet = (SilenceGameReports(), true);
   (void)quiet;
   const auto file = dir / "preferences.json";

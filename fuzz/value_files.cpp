@@ -16,10 +16,10 @@
 #include "platform/device/ProfileRandom.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
+#include "platform/io/TemporaryDirectory.h"
 #include "platform/ui/Utf8.h"
 #include "profile/GameManager.h"
 #include "scene/Catalogs.h"
-#include "support/TemporaryDirectory.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class Start {
 struct World {
   GameCatalogs catalogs = LoadCatalogs(KP_CONTENT_DIR "/data");
   AudioData sound = AudioData::Load(KP_CONTENT_DIR "/data/audio.json");
-  testing_support::TemporaryDirectory folder;
+  engine::TemporaryDirectory folder;
   std::map<std::filesystem::path, std::string> firstRun;  // every file a first run leaves
 
   World() {

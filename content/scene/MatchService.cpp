@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollow.h"
+#include "scene/BackdropHolder.h"
 #include "scene/arenas/ArenaBuilder.h"
 #include "scene/arenas/ArenaCatalog.h"
 #include "scene/fighters/FighterTuning.h"
@@ -34,8 +35,15 @@ GameController& CreateMatchService(engine::Scene& scene, const std::string& cont
   controller.mainCamera = &follow;
   controller.SetPairTemplate(MakePairTemplate(tuning));
 
+  // The backdrops hang under the camera, so wherever the follow and the shake take the view no
+  // side of it is bare: the screen fitting (MultiScreen) sizes their holder by the camera and
+  // stretches each picture to the view's width; the holder keeps them standing on the ground
+  // until the camera climbs past their top (BackdropHolder). No sideways parallax: with exactly
+  // the view's width, any drift would bare an edge. The arenas' earth covers what lies below.
+  Object& backdrops = scene.CreateObject("Backdrops", &camera);
+  backdrops.AddComponent<BackdropHolder>().groundY = arenas.backdropGround;
+
   ArenaOptions options;
-  options.background = false;
   options.onFloor = [](Object& floor) { floor.AddComponent<Ground>(); };
   for (int map = 0; map < static_cast<int>(arenas.arenas.size()); ++map) {
     Map variants;
@@ -46,7 +54,7 @@ GameController& CreateMatchService(engine::Scene& scene, const std::string& cont
       variants.maps.emplace_back(arena);
     }
     controller.maps.push_back(std::move(variants));
-    Object& backdrop = BuildArenaBackground(scene, arenas, map);
+    Object& backdrop = BuildArenaBackground(scene, arenas, map, &backdrops);
     backdrop.SetActive(false);
     controller.bgs.emplace_back(backdrop);
   }

@@ -31,5 +31,7 @@ UI& CreateScreens(engine::Scene& scene, GameController& match) {
   for (const auto& backdrop : match.bgs)
     if (engine::Object* o = backdrop.get())
       if (auto* picture = o->GetComponent<engine::SpriteRenderer>()) fitting.bgs.emplace_back(picture);
+  // The backdrops share one holder under the camera.
+  if (!match.bgs.empty() && match.bgs.front()) fitting.bgRoot = match.bgs.front()->parent();
   return *ui;
 }

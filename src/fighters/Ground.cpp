@@ -21,12 +21,15 @@ void Ground::OnCollisionEnter2D(const engine::Collision2D& collision) {
   GameController& match = *GameController::ins;
   switch (match.gameMode) {
     case GameMode::TwoPlayer:
-      // The first head down decides the rally; the other side's flag keeps a second one out.
-      if (leftHead && !match.isLeftPlayerWin) {
+      // The first head down decides the rally, once. Either flag keeps every later touch out:
+      // the other head, and the same head again, which in the step it lands can touch a second
+      // floor piece (a bump or a ledge beside the floor) and would score a second point.
+      if (match.isLeftPlayerWin || match.isRightPlayerWin) break;
+      if (leftHead) {
         match.isRightPlayerWin = true;
         match.StartVibrateCam();
         match.IncreaseRightScore2P();
-      } else if (!leftHead && !match.isRightPlayerWin) {
+      } else {
         match.isLeftPlayerWin = true;
         match.StartVibrateCam();
         match.IncreaseLeftScore2P();

@@ -154,7 +154,12 @@ void GameController::JumpRight4() { Kick(right4); }
 
 void GameController::Pause() {
   if (!pauseCallback_) {
+    // The match runs on while the interstitial is up. Only a match still running is paused when
+    // it closes: a rally decided meanwhile already stands frozen (behind the next ready prompt,
+    // which the pause screen would cover), and a match that ended has left for the menus, whose
+    // waits run on game time and would stand still for good.
     pauseCallback_ = [] {
+      if (engine::Time::timeScale() == 0 || !UI::ins->ingame->object().activeInHierarchy()) return;
       engine::Time::SetTimeScale(0);
       UI::ins->ingame->pause->Show(true);
     };

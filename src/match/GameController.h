@@ -65,6 +65,8 @@ class GameController : public engine::Component {
 
   void ChangeMap(int mapId, int mapType);
   void ChangePlayer(Player& player, int id);
+  // Who steers each fighter of a pair: a human one by keys and buttons, a computer one by its AI.
+  void DrivePair(engine::Object& pair, bool leftHuman, bool rightHuman);
   // Destroys every live pair (at the end of the frame).
   void ClearPlayer();
 
@@ -75,7 +77,8 @@ class GameController : public engine::Component {
   void JumpRight3();
   void JumpRight4();
 
-  // An interstitial first; once it has closed, the freeze and the pause screen.
+  // An interstitial first; once it has closed, the freeze and the pause screen, if the match
+  // is still running then.
   void Pause();
   void Continue();
   void StartVibrateCam();
@@ -103,7 +106,6 @@ class GameController : public engine::Component {
   void Place(engine::Object& pair, float x, float y);
   void Follow(engine::Object& pair);
   void SetCamera(float scale, float orthographicSize);
-  void DrivePair(engine::Object& pair, bool leftHuman, bool rightHuman);
   void ScorePoint2P(bool leftScored);
 
   std::function<void()> pauseCallback_;

@@ -32,6 +32,7 @@ void MultiScreen::Fit() {
   const float w = static_cast<float>(camera->pixelWidth()), h = static_cast<float>(camera->pixelHeight());
   if (w <= 0 || h <= 0) return;
   fittedPixels_ = {w, h};
+  fittedSize_ = camera->orthographicSize;
   fitted_ = true;
 
   const float rx = w / screenSize.x, ry = h / screenSize.y;
@@ -44,6 +45,7 @@ void MultiScreen::Fit() {
     if (!root) continue;
     root->transform().SetLocalScale(rx > ry ? engine::Vec3(f, 1, 1) : engine::Vec3(1, f, 1));
   }
+  if (engine::Object* root = bgRoot.get()) root->transform().SetLocalScale({scaleSize, scaleSize, 1});
   const float visibleWidth = 2 * camera->orthographicSize * w / h;
   for (const auto& bg : bgs) {
     engine::SpriteRenderer* renderer = bg.get();
@@ -59,5 +61,5 @@ void MultiScreen::LateUpdate() {
   const engine::Camera* camera = engine::Camera::MainOf(scene());
   if (!fitted_ || !camera) return;
   const engine::Vec2 pixels{static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())};
-  if (!(pixels == fittedPixels_)) Fit();
+  if (!(pixels == fittedPixels_) || camera->orthographicSize != fittedSize_) Fit();
 }

@@ -24,7 +24,11 @@ class Canvas;
 // (rx, ry) stretch times the (f, 1) or (1, f) counter-scale) while letting widgets anchored to an
 // edge reach the real screen's edge. Menu roots listed in `menus` still get the counter-scale,
 // for roots that are not under such a canvas; the game's scene lists none. Backgrounds are
-// stretched sideways to cover the camera's whole width.
+// stretched sideways to cover the camera's whole width. They hang under `bgRoot`, a child of
+// the main camera (see BackdropHolder) scaled by scaleSize: a background as tall as the design's
+// visible height is then as tall as the camera's view, and the sideways stretch makes it exactly
+// as wide, at any screen shape. A new orthographic size (the one-for-all camera) is followed
+// like a new screen size.
 // The scene builder sets every field before the object wakes.
 class MultiScreen : public engine::Component {
  public:
@@ -32,6 +36,7 @@ class MultiScreen : public engine::Component {
   std::vector<engine::Handle<engine::Object>> menus;
   engine::Vec2 screenSize{1280, 720};
   std::vector<engine::Handle<engine::SpriteRenderer>> bgs;
+  engine::Handle<engine::Object> bgRoot;  // the backgrounds' holder under the main camera
   float width = 0;
   float baseCamSize = 3.6f;
   float scaleSize = 1;
@@ -45,16 +50,17 @@ class MultiScreen : public engine::Component {
   static constexpr float kDesignVisibleHeight = 7.2f;
 
   engine::Routine After();
-  // One fitting for the main camera's current pixel size.
+  // One fitting for the main camera's current pixel size and orthographic size.
   void Fit();
 
  protected:
   void Awake() override;
   void Start() override;
-  // Refits when the screen (a desktop window) changed size since the last fitting.
+  // Refits when the screen (a desktop window) or the main camera's size changed since the last fitting.
   void LateUpdate() override;
 
  private:
   engine::Vec2 fittedPixels_;
+  float fittedSize_ = 0;
   bool fitted_ = false;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-// A catalog that parses but lists no arena would leave the simulation no field to pick.
+// A catalog that parses but lists no arena would leave the simulation no field to stand on.
 TEST(SimulateTest, AnArenaCatalogWithoutArenasIsReportedNotPlayed) {
   testing_support::TemporaryDirectory data;
   std::filesystem::copy(KP_CONTENT_DIR "/data", data.path(), std::filesystem::copy_options::recursive);
@@ -22,7 +22,7 @@ TEST(SimulateTest, AnArenaCatalogWithoutArenasIsReportedNotPlayed) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunSimulation({3, 1, data.path().string()}, out), 1);
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("no arena"), std::string::npos) << err;
+  EXPECT_NE(err.find("arenas.json, arenas: needs the 7 arenas"), std::string::npos) << err;
   EXPECT_TRUE(out.str().empty());
 }
 

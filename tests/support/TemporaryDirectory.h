@@ -1,22 +1,6 @@
 #pragma once
-#include <filesystem>
+#include "platform/io/TemporaryDirectory.h"
 
 namespace testing_support {
-
-// A fresh, empty folder under the system's temporary directory, removed with everything in it
-// when the object goes.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory();
-  ~TemporaryDirectory();
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-}  // namespace testing_support
+using engine::TemporaryDirectory;
+}

@@ -26,7 +26,11 @@ constexpr float kBumpHalfWidth = 0.74f, kBumpHeight = 0.32f;
 constexpr float kBumpArtCentreAboveBase = 0.17f;  // the dome's base sits 3 units above the art's bottom
 constexpr float kDividerThickness = 0.12f;
 
-enum SortingOrder { kBackgroundOrder = -100, kWallOrder = -10, kFloorOrder = -5 };
+enum SortingOrder { kBackgroundOrder = -100, kEarthOrder = -20, kWallOrder = -10, kFloorOrder = -5 };
+
+// The earth's art: a square block, stretched to the catalog's measures (a plain gradient that
+// stretches without showing it).
+constexpr float kEarthArt = 1;
 
 void AddSprite(Object& o, const std::string& art, int order, Vec2 offset = {}) {
   Object& picture = offset == Vec2() ? o : o.scene().CreateObject("Art", &o);
@@ -44,8 +48,8 @@ class Builder {
   Object& Build(const ArenaVariant& v) {
     Object& root = scene_.CreateObject("Arena");
     root_ = &root;
-    if (options_.background) Background();
     Floor(v.floorWidth);
+    Earth();
     const float half = v.floorWidth / 2 + kWallThickness / 2;
     Wall("WallLeft", -half);
     Wall("WallRight", half);
@@ -62,9 +66,8 @@ class Builder {
 
   const std::vector<Object*>& floors() const { return floors_; }
 
-  Object& Background() {
-    Object& background = Part("Background", "Untagged", {0, catalog_.backgroundY});
-    background.transform().SetLocalScale({catalog_.backgroundScale, catalog_.backgroundScale, 1});
+  Object& Background(Object* parent) {
+    Object& background = scene_.CreateObject("Background", parent);
     AddSprite(background, art_ + "background.svg", kBackgroundOrder);
     return background;
   }
@@ -104,6 +107,14 @@ class Builder {
     floor.transform().SetLocalScale({width / kFloorArt.x, 1, 1});
     Solid<BoxCollider2D>(floor).size = kFloorArt;
     AddSprite(floor, art_ + "floor.svg", kFloorOrder);
+  }
+
+  // What lies under the floor and beside the arena, down and out past the edge of any view, so
+  // the backdrop (which hangs under the camera and goes where it goes) never shows below it.
+  void Earth() {
+    Object& earth = Part("Earth", "Untagged", {0, -catalog_.earthDepth / 2});
+    earth.transform().SetLocalScale({catalog_.earthWidth / kEarthArt, catalog_.earthDepth / kEarthArt, 1});
+    AddSprite(earth, art_ + "earth.svg", kEarthOrder);
   }
 
   void Wall(const char* name, float x) {
@@ -159,9 +170,9 @@ Object& BuildArena(Scene& scene, const ArenaCatalog& catalog, int map, int varia
   return root;
 }
 
-Object& BuildArenaBackground(Scene& scene, const ArenaCatalog& catalog, int map) {
+Object& BuildArenaBackground(Scene& scene, const ArenaCatalog& catalog, int map, Object* parent) {
   assert(map >= 0 && map < static_cast<int>(catalog.arenas.size()) && "no arena with that map id");
   Scene::BuildScope scope(scene);
   const ArenaOptions options;
-  return Builder(scene, catalog, catalog.arenas[map], options).Background();
+  return Builder(scene, catalog, catalog.arenas[map], options).Background(parent);
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+
+#include "scene/Catalogs.h"
 
 using engine::ContentNode;
 using engine::NumberRange;
@@ -13,6 +16,7 @@ namespace {
 const NumberRange kHeight = NumberRange::Between(1, 100);
 const NumberRange kFriction = NumberRange::Between(0, 10);
 const NumberRange kFloorWidth = NumberRange::Between(2, 100);
+const NumberRange kEarthExtent = NumberRange::Between(1, 1000);
 
 ArenaVariant ReadVariant(const ContentNode& node, float ceilingHeight) {
   ArenaVariant variant{node.Member("floorWidth").Float(kFloorWidth), {}};
@@ -39,11 +43,15 @@ ArenaCatalog ArenaCatalog::Read(const engine::ContentReader& file) {
   c.floorBounciness = root.Member("floorBounciness").Float(NumberRange::Fraction());
   c.wallFriction = root.Member("wallFriction").Float(kFriction);
   c.wallBounciness = root.Member("wallBounciness").Float(NumberRange::Fraction());
-  c.backgroundScale = root.Member("backgroundScale").Float(NumberRange::Between(0.01, 100));
-  c.backgroundY = root.Member("backgroundY").Float(NumberRange::Between(-100, 100));
-  // The field cycles through and indexes the arenas: none leaves it nothing to stand on.
+  c.earthWidth = root.Member("earthWidth").Float(kEarthExtent);
+  c.earthDepth = root.Member("earthDepth").Float(kEarthExtent);
+  c.backdropGround = root.Member("backdropGround").Float(NumberRange::Between(-10, 0));
+  // Map ids index the arenas: a map of the map catalog without its arena would put the fighters
+  // up over nothing, to fall for ever.
   const ContentNode arenas = root.Member("arenas");
-  if (arenas.Items().empty()) arenas.Fail("lists no arena to play in");
+  if (arenas.Items().size() != size_t(CatalogRules::arenas))
+    arenas.Fail("needs the " + std::to_string(CatalogRules::arenas) + " arenas of the map catalog, in its order; found " +
+                std::to_string(arenas.Items().size()));
   for (const ContentNode& a : arenas.Items()) {
     ArenaTheme theme{a.Member("slug").NonEmptyText(), a.Member("name").Text(), {}};
     for (const ContentNode& v : a.Member("variants").Items(1)) theme.variants.push_back(ReadVariant(v, c.ceilingHeight));

@@ -31,8 +31,13 @@ struct ArenaCatalog {
   float floorBounciness = 0;
   float wallFriction = 0.05f;  // walls, dividers and the ceiling
   float wallBounciness = 0.6f;
-  float backgroundScale = 2;
-  float backgroundY = 4.5f;
+  // The earth under the floor: its top is the floor's top; this wide (centred on the arena) and
+  // this deep, past the edge of anything a camera of the game shows.
+  float earthWidth = 64;
+  float earthDepth = 16;
+  // Where the backdrops' bottom edge rests in the world (BackdropHolder): at or below the
+  // floor's top, so the picture's own ground hides behind the floor.
+  float backdropGround = -0.6f;
   std::vector<float> oneForAllDividers;  // x of the walls between the one-for-all bouts
   std::vector<ArenaTheme> arenas;
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
 
@@ -70,9 +71,15 @@ void HouseAdService::Build() {
 
   ui::CanvasSettings overlay;
   overlay.order = settings_.canvasOrder;
+  // The banner runs along the real bottom edge of any window, not the design rect's.
+  overlay.fitMode = ui::CanvasFit::Mode::Expand;
   Object& strip = scene_.CreateObject("Overlay", &root);
   strip.AddComponent<ui::Canvas>(overlay);
   Object& banner = Panel("Banner", strip, {0.5f, 0}, {1280, 90}, {0, 45}, Color::Hex(0x29366f, 0.95f));
+  auto& bannerRect = *banner.GetComponent<ui::RectTransform>();
+  bannerRect.anchorMin = {0, 0};  // the whole width of the window
+  bannerRect.anchorMax = {1, 0};
+  bannerRect.sizeDelta = {0, 90};
   Label("Text", banner, {0, 0}, {1200, 80}, settings_.bannerText, 30);
   banner.SetActive(false);
   banner_ = &banner;

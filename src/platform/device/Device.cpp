@@ -15,6 +15,7 @@ int Device::TakeVibrationRequests() {
 }
 
 bool Device::IsNetworkReachable() const {
+  if (reachableOverride_) return reachableOverride_();
   ifaddrs* list = nullptr;
   if (::getifaddrs(&list) != 0) return false;
   bool reachable = false;

@@ -22,9 +22,11 @@ class Device {
   // Returns the requests since the last call and forgets them.
   int TakeVibrationRequests();
 
-  // Some interface other than loopback is up and has an address. It says nothing about
-  // whether a server answers, which is all the game needs to know.
+  // Some interface other than loopback is up and has an address, or what the override says
+  // (tests, offline checks). It says nothing about whether a server answers, which is all the
+  // game needs to know.
   bool IsNetworkReachable() const;
+  void SetNetworkReachableOverride(std::function<bool()> reachable) { reachableOverride_ = std::move(reachable); }
 
   // True when the key went down this frame. Reads the input given to SetInput; false without one.
   bool GetKeyDown(KeyCode key) const { return input_ && input_->GetKeyDown(key); }
@@ -41,6 +43,7 @@ class Device {
   int vibrationsTaken_ = 0;
   const Input* input_ = nullptr;
   std::function<Date()> todayOverride_;
+  std::function<bool()> reachableOverride_;
 };
 
 }  // namespace engine

@@ -13,13 +13,10 @@ Selectable* FindInDirection(const std::vector<FocusCandidate>& candidates, const
   float bestCost = 0;
   for (const FocusCandidate& c : candidates) {
     if (c.selectable == from.selectable) continue;
-    // Only widgets that begin past the middle of `from` that way: one beside it, even a little
-    // lower or higher (a taller panel, a row of uneven buttons), is not below or above it.
-    const Rect& r = c.screen;
-    const float nearEdge = step.x > 0 ? r.x : step.x < 0 ? -(r.x + r.w) : step.y > 0 ? r.y : -(r.y + r.h);
-    if (nearEdge < origin.x * step.x + origin.y * step.y) continue;
     const Vec2 d = c.center() - origin;
     const float along = d.x * step.x + d.y * step.y;
+    // A pixel of slack keeps widgets in the same row or column out of up and down (or left and right).
+    if (along <= 1) continue;
     const float across = std::fabs(d.x * step.y - d.y * step.x);
     const float cost = along + 2 * across;
     if (!best || cost < bestCost) {

@@ -16,8 +16,8 @@ struct FocusCandidate {
 };
 
 // The candidate the focus goes to from `from` when the player presses `direction`: the nearest
-// one that begins past the middle of `from` that way, a step sideways weighing twice a step
-// along; nullptr when there is none that way.
+// one whose centre lies that way, a step sideways weighing twice a step along; nullptr when
+// there is none that way.
 Selectable* FindInDirection(const std::vector<FocusCandidate>& candidates, const FocusCandidate& from,
                             MoveDirection direction);
 

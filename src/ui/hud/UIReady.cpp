@@ -3,6 +3,8 @@
 #include "audio/AudioManager.h"
 #include "match/GameController.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,18 +37,31 @@ void UIReady::Play() {
   Show(false);
 }
 
+void UIReady::LateUpdate() {
+  // Only a start button unfreezes the match while the prompt is up (a pause screen closed
+  // over it would not).
+  engine::Time::SetTimeScale(0);
+  const engine::Input* input = scene().GetService<engine::Input>();
+  if (input && engine::Time::frameCount() != shownFrame_ && input->GetPadDownAny(engine::PadButton::A)) Play();
+}
+
 void UIReady::UpdateInformation() {
   ControlUI::UpdateInformation();
-  AudioManager::ins->PlayAudioClip(ClipType::bell, false);
+  if (engine::Time::frameCount() != shownFrame_) AudioManager::ins->PlayAudioClip(ClipType::bell, false);
+  shownFrame_ = engine::Time::frameCount();
   engine::Time::SetTimeScale(0);
   leftArrowImg->transform().SetPosition(leftArrowPos);
   rightArrowImg->transform().SetPosition(rightArrowPos);
-  StartRoutine(Anim());
+  StopRoutine(anim_);
+  anim_ = StartRoutine(Anim());
   const GameMode mode = GameController::ins->gameMode;
   const bool fourBouts = mode == GameMode::OneForAll;
   const bool twoSides = mode == GameMode::OneForAll || mode == GameMode::TwoPlayer;
   left->SetActive(twoSides);
   right->SetActive(true);
+  // Each half points at its kick button with its own arrow.
+  leftArrowImg->object().SetActive(twoSides);
+  rightArrowImg->object().SetActive(true);
   leftBtn->object().SetActive(mode == GameMode::TwoPlayer);
   rightBtn->object().SetActive(!fourBouts);
   for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(fourBouts);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "ui/menus/ControlUI.h"
@@ -11,8 +13,10 @@ class Button;
 class Image;
 }  // namespace engine::ui
 
-// The prompt before every rally: the match stands frozen until a start button is tapped. Its
-// arrows bob on real time meanwhile.
+// The prompt before every rally: the match stands frozen until a start button is tapped (or
+// its key pressed, or any pad's A). Its arrows bob on real time meanwhile, pointing at the kick
+// buttons. It lies over the match as a modal layer, so nothing under it (a kick, the pause
+// button) acts while it is up.
 class UIReady : public ControlUI {
  public:
   engine::Handle<engine::Object> left, right;
@@ -35,4 +39,14 @@ class UIReady : public ControlUI {
 
  protected:
   void Awake() override;
+  // Any pad's A starts the match. Taken after the displays' Update, which saw the prompt still
+  // up, so the press that starts a rally does not also kick; a press in the frame the prompt
+  // appeared was meant for the rally before.
+  void LateUpdate() override;
+
+ private:
+  // The match start puts the prompt up more than once in one frame: that is one showing, with
+  // one bell and one bobbing.
+  int64_t shownFrame_ = -1;
+  engine::RoutineHandle anim_;
 };

@@ -5,13 +5,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Widgets.h"
-#include "profile/GameManager.h"
 #include "ui/menus/UI.h"
 #include "ui/menus/UIChange.h"
 #include "ui/menus/UIChangeMap.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/menus/UITwoPlayer.h"
+#include "ui/modes/ShowCharacter.h"
 
 void HeroChange::Bind(engine::ui::NodeBinder& b) {
   b.Bind(characterImg, "characterImg");
@@ -26,12 +25,8 @@ void HeroChange::Awake() {
 
 void HeroChange::OnSpawn() {
   PoolItem::OnSpawn();
-  for (const CharacterInformation& c : GameManager::ins->characterData.characterData) {
-    if (c.id != id) continue;
-    characterImg->SetSprite(engine::ui::widgets::Art(scene(), c.shopImage));
-    nameTxt->SetText(c.characterName);
-    return;
-  }
+  // A character's catalog id is its position in the catalog.
+  ShowCharacter(*characterImg, *nameTxt, id);
 }
 
 void HeroChange::Change() {

@@ -1,5 +1,8 @@
 #include "ui/menus/MapItemCell.h"
 
+#include <cctype>
+#include <string>
+
 #include "platform/core/Object.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -31,7 +34,12 @@ void MapItemCell::OnPressedCell() {
     c->context()->OnPressedCell(*this);
 }
 
+// Cells are named after the item they show (mapCell0, mapCell1, ...), so scripts and people
+// find a map's cell whatever the drawing order.
 void MapItemCell::UpdateContent(int dataIndex) {
+  std::string name = object().name();
+  while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+  object().SetName(name + std::to_string(dataIndex));
   const ChangeMapScrollView* c = carousel();
   if (c && dataIndex >= 0 && dataIndex < static_cast<int>(c->data().size())) UpdateContent(c->data()[dataIndex]);
 }

@@ -16,6 +16,7 @@
 #include "ui/menus/UIGeneralSetting.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/menus/UITwoPlayer.h"
+#include "ui/modes/ShowCharacter.h"
 
 void UIChangeMap::Bind(engine::ui::NodeBinder& b) {
   b.Bind(change, "change");
@@ -40,16 +41,6 @@ void UIChangeMap::Awake() {
   changeLeft->onClick.AddListener(*this, [this] { ChangeLeftCharacter(); });
   changeRight->onClick.AddListener(*this, [this] { ChangeRightCharacter(); });
 }
-
-namespace {
-// A character's portrait and name, when the catalog has that row.
-void ShowCharacter(engine::ui::Image& image, engine::ui::Text& name, int id) {
-  const auto& characters = GameManager::ins->characterData.characterData;
-  if (id < 0 || id >= static_cast<int>(characters.size())) return;
-  image.SetSprite(engine::ui::widgets::Art(image.scene(), characters[id].shopImage));
-  name.SetText(characters[id].characterName);
-}
-}  // namespace
 
 void UIChangeMap::UpdateInformation() {
   ControlUI::UpdateInformation();

@@ -4,7 +4,8 @@
 
 namespace engine::ui {
 class Button;
-}
+class FocusScope;
+}  // namespace engine::ui
 class UISetting;
 
 // The bar above the home screen: the settings button that folds the settings panel in and
@@ -15,6 +16,8 @@ class UIGeneralSetting : public ControlUI {
   engine::Handle<engine::ui::Button> missionBtn;
   engine::Handle<engine::ui::Button> missionBtn2;
   engine::Handle<UISetting> setting;
+  // The open panel's keys and pad: Escape and pad B fold it in again.
+  engine::Handle<engine::ui::FocusScope> settingScope;
   bool isSettingOn = false;
 
   void Setting();

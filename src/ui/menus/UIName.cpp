@@ -1,5 +1,6 @@
 #include "ui/menus/UIName.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -28,16 +29,20 @@ void UIName::Bind(engine::ui::NodeBinder& b) {
   b.Bind(confirmBtn, "confirmBtn");
   b.Bind(nameField, "nameField");
   b.Bind(ageField, "ageField");
+  b.Bind(ageDownBtn, "ageDownBtn");
+  b.Bind(ageUpBtn, "ageUpBtn");
 }
 
 void UIName::Awake() {
   confirmBtn->onClick.AddListener(*this, [this] { Confirm(); });
   ageField->onEndEdit.AddListener(*this, [this](const std::string&) { OnAgeEdited(); });
+  ageDownBtn->onClick.AddListener(*this, [this] { StepAge(-1); });
+  ageUpBtn->onClick.AddListener(*this, [this] { StepAge(1); });
 }
 
 void UIName::OnAgeEdited() {
   const std::optional<int> age = ParseAge(ageField->text());
-  if (age && *age < 0) ageField->SetText(std::to_string(kNegativeAgeReplacement));
+  if (age && *age < 0) ageField->SetText(std::to_string(kOldestAge));
 }
 
 void UIName::Confirm() {
@@ -47,4 +52,9 @@ void UIName::Confirm() {
   GameManager::ins->SetName(nameField->text());
   scene().RequireService<engine::PreferenceStore>().SetInt(UI::ins->key, 0);
   UI::ins->ChangeField(UIField::MainMenu);
+}
+
+void UIName::StepAge(int by) {
+  const int age = std::max(ParseAge(ageField->text()).value_or(0), 0);
+  ageField->SetText(std::to_string(std::clamp(age + by, 1, kOldestAge)));
 }

@@ -4,13 +4,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Widgets.h"
-#include "profile/GameManager.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/menus/UI.h"
 #include "ui/menus/UIGeneral.h"
 #include "ui/menus/UIGeneralSetting.h"
 #include "ui/menus/UIMainMenu.h"
+#include "ui/modes/ShowCharacter.h"
 
 void UILoading2P::Bind(engine::ui::NodeBinder& b) {
   b.Bind(rightImage, "rightImage");
@@ -23,15 +22,10 @@ void UILoading2P::UpdateInformation() {
   ControlUI::UpdateInformation();
   UI::ins->mainMenu->general->Show(false);
   UI::ins->mainMenu->generalSetting->Show(false);
-  StartRoutine(ChangeEnemy());
-  const auto& characters = GameManager::ins->characterData.characterData;
-  const auto show = [&](engine::ui::Image& image, engine::ui::Text& name, int id) {
-    if (id < 0 || id >= static_cast<int>(characters.size())) return;
-    image.SetSprite(engine::ui::widgets::Art(scene(), characters[id].shopImage));
-    name.SetText(characters[id].characterName);
-  };
-  show(*rightImage, *rightNameTxt, GameController::ins->rightPlayerId);
-  show(*leftImage, *leftNameTxt, GameController::ins->leftPlayerId);
+  StopRoutine(changeEnemy_);
+  changeEnemy_ = StartRoutine(ChangeEnemy());
+  ShowCharacter(*rightImage, *rightNameTxt, GameController::ins->rightPlayerId);
+  ShowCharacter(*leftImage, *leftNameTxt, GameController::ins->leftPlayerId);
 }
 
 engine::Routine UILoading2P::ChangeEnemy() {

@@ -20,4 +20,7 @@ class UILoading2P : public ControlUI {
   engine::Routine ChangeEnemy();
 
   void Bind(engine::ui::NodeBinder& binder) override;
+
+ private:
+  engine::RoutineHandle changeEnemy_;  // one face-off at a time, even when refreshed again
 };

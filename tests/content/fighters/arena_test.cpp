@@ -40,7 +40,7 @@ TEST(ArenaCatalogTest, HoldsSevenThemedArenasWithAtLeastTwoVariantsAndTheirArt) 
     // Variant 0 carries the rumble and the one-for-all fields: 12 units of plain floor.
     EXPECT_GE(arenas[i].variants[0].floorWidth, 12) << slugs[i];
     const std::filesystem::path art = std::filesystem::path(KP_CONTENT_DIR) / "art/maps" / slugs[i];
-    for (const char* piece : {"background", "floor", "wall", "bump", "platform"})
+    for (const char* piece : {"background", "floor", "earth", "wall", "bump", "platform"})
       EXPECT_TRUE(std::filesystem::exists(art / (std::string(piece) + ".svg"))) << slugs[i] << " " << piece;
   }
 }

@@ -43,8 +43,12 @@ const BrokenValue kBroken[] = {
     {"arenas.json", [](Json& j) { j["oneForAllDividers"][0] = -7; }, "arenas.json, oneForAllDividers[0]: must be a number from -6 to 6"},
     {"arenas.json", [](Json& j) { j["wallHeight"] = 0; }, "arenas.json, wallHeight: must be a number from 1 to 100"},
     {"arenas.json", [](Json& j) { j["floorBounciness"] = -1; }, "arenas.json, floorBounciness: must be a number from 0 to 1"},
+    // Pictures resting above the floor's top would leave a bare strip between the two.
+    {"arenas.json", [](Json& j) { j["backdropGround"] = 0.5; }, "arenas.json, backdropGround: must be a number from -10 to 0"},
+    {"arenas.json", [](Json& j) { j["earthDepth"] = 0; }, "arenas.json, earthDepth: must be a number from 1 to 1000"},
     {"arenas.json", [](Json& j) { j["arenas"][3]["variants"] = Json::array(); }, "arenas.json, arenas[3].variants: needs at least 1 entry"},
-    {"arenas.json", [](Json& j) { j["arenas"] = Json::array(); }, "arenas.json, arenas: lists no arena to play in"},
+    {"arenas.json", [](Json& j) { j["arenas"] = Json::array(); }, "arenas.json, arenas: needs the 7 arenas of the map catalog"},
+    {"arenas.json", [](Json& j) { j["arenas"].erase(6); }, "arenas.json, arenas: needs the 7 arenas of the map catalog, in its order; found 6"},
 };
 
 TEST(TuningTest, AValueOutsideItsRangeStopsTheGameNamingTheFileThePathAndTheRule) {

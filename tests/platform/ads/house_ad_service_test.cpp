@@ -5,6 +5,8 @@
 
 #include "../ui/UiTestScene.h"
 #include "platform/ads/HouseAdService.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/WidgetFrame.h"
 
 namespace engine {
 namespace {
@@ -151,6 +153,23 @@ TEST_F(HouseAdTest, BannerShowsAlongTheBottomWithoutBlockingTheRestOfTheScreen) 
   EXPECT_EQ(events.click, 1);
   ads.HideBanner();
   EXPECT_FALSE(ads.bannerShown());
+}
+
+TEST(HouseAdLayoutTest, TheBannerSpansTheBottomOfAWindowOfAnyShape) {
+  for (const Vec2 output : {Vec2(1280, 720), Vec2(2340, 1080), Vec2(1024, 768), Vec2(1080, 1920)}) {
+    UiTestScene ui(int(output.x), int(output.y));
+    HouseAdService ads(ui.scene);
+    ads.ShowBanner();
+    ui.Frame();
+    Object* banner = ui.scene.Find("HouseAds/Overlay/Banner");
+    ASSERT_TRUE(banner);
+    const auto frame = ui::WidgetFrame::Of(*banner);
+    ASSERT_TRUE(frame && frame->canvas);
+    const Rect onScreen = frame->canvas->fit().ScreenRect(frame->CanvasBounds());
+    EXPECT_NEAR(onScreen.x, 0, 1) << output.x << "x" << output.y;
+    EXPECT_NEAR(onScreen.x + onScreen.w, output.x, 1) << output.x << "x" << output.y;
+    EXPECT_NEAR(onScreen.y + onScreen.h, output.y, 1) << "at the bottom edge of " << output.x << "x" << output.y;
+  }
 }
 
 TEST_F(HouseAdTest, SharingCopiesTheLineAndNoticesComeAndGo) {

@@ -59,18 +59,6 @@ INSTANTIATE_TEST_SUITE_P(Grid, FocusMoves,
                                            MoveCase{"RightEdgeRightStays", 1, 2, Dir::Right, 1, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A tall widget beside the focused one reaches a little lower than it: it is beside it, not
-// below it, so down goes on to the row underneath.
-TEST(FocusMoves, AWidgetBesideButReachingLowerIsNotBelow) {
-  UiTestScene ui;
-  Button& from = ui.AddButton("from", {-300, 100}, {100, 80});
-  ui.AddButton("tall", {0, 95}, {400, 160});  // centre 5 pixels lower, top edge far above
-  Button& below = ui.AddButton("below", {200, -100}, {100, 80});
-  ASSERT_TRUE(ui.uiInput().SetFocus(&from));
-  ui.uiInput().Move(Dir::Down);
-  EXPECT_EQ(ui.Focused(), &below);
-}
-
 TEST(FocusKeys, ArrowsAndDpadMoveAndTheFirstPressOnlyShowsTheFocus) {
   UiTestScene ui;
   FocusGrid grid(ui);

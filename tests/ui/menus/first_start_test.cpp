@@ -1,0 +1,169 @@
+// The first start: the name and age screen, and what every later start opens.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenuWalk.h"
+#include "platform/ads/ScriptedAdService.h"
+#include "platform/io/PreferenceStore.h"
+#include "profile/GameManager.h"
+#include "ui/menus/UI.h"
+
+namespace menus {
+namespace {
+
+bool Named(GameHarness& game) { return game.app().preferences().HasKey(UI::ins->key); }
+
+TEST(FirstStartTest, TheNameScreenLeadsHomeAndEveryLaterStartOpensHome) {
+  GameHarness game;
+  EXPECT_TRUE(game.IsActive("UI/name"));
+  EXPECT_FALSE(game.IsActive("UI/mainMenu"));
+  EXPECT_EQ(GameManager::ins->Name(), "NoName");
+  EXPECT_FALSE(Named(game));
+
+  ConfirmName(game, "Ana", "12");
+  EXPECT_FALSE(game.IsActive("UI/name"));
+  EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+  EXPECT_TRUE(game.IsActive("UI/mainMenu/general"));
+  EXPECT_TRUE(game.IsActive("UI/mainMenu/generalSetting"));
+  EXPECT_EQ(GameManager::ins->Name(), "Ana");
+  EXPECT_EQ(game.StoredText("Name Key"), "Ana");
+  EXPECT_EQ(game.ads().age(), 12);
+  EXPECT_EQ(game.ads().CountCalls("SetAge"), 1);
+  EXPECT_TRUE(Named(game));
+  EXPECT_FALSE(game.StoredText(UI::ins->key));  // a preference, not a scrambled value file
+
+  for (int start = 0; start < 2; ++start) {
+    game.Restart();
+    EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+    EXPECT_FALSE(game.IsActive("UI/name"));
+    EXPECT_EQ(GameManager::ins->Name(), "Ana");
+  }
+}
+
+TEST(FirstStartTest, AProfileWhoseNameWasNeverConfirmedShowsTheNameScreenAgain) {
+  GameHarness game;
+  GameManager::ins->SetCoin(40);
+  ASSERT_TRUE(game.Type("UI/name/nameField", "Half"));
+  game.Restart();
+  EXPECT_TRUE(game.IsActive("UI/name"));
+  EXPECT_FALSE(game.IsActive("UI/mainMenu"));
+  EXPECT_EQ(GameManager::ins->Coin(), 40);  // the profile was loaded, not made anew
+  EXPECT_EQ(GameManager::ins->Name(), "NoName");
+}
+
+struct AgeCase {
+  const char* name;
+  const char* typed;
+  const char* shownAfterEditing;  // the age field once editing has ended
+  int age;                        // the age confirm hands on; 0 when it stays on the screen
+};
+
+class AgeRules : public ::testing::TestWithParam<AgeCase> {};
+
+TEST_P(AgeRules, DecideWhetherConfirmProceeds) {
+  const AgeCase& c = GetParam();
+  GameHarness game;
+  ASSERT_TRUE(game.Type("UI/name/nameField", "Ana"));
+  ASSERT_TRUE(game.Type("UI/name/ageField", c.typed));
+  EXPECT_EQ(game.Text("UI/name/ageField"), c.shownAfterEditing);
+  ASSERT_TRUE(game.Tap("UI/name/confirmBtn"));
+  game.Frames(2);
+  if (c.age > 0) {
+    EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+    EXPECT_EQ(game.ads().age(), c.age);
+    EXPECT_TRUE(Named(game));
+    return;
+  }
+  // Nothing happens at all: no message, no age, no name, no key.
+  EXPECT_TRUE(game.IsActive("UI/name"));
+  EXPECT_FALSE(game.IsActive("UI/mainMenu"));
+  EXPECT_EQ(game.ads().CountCalls("SetAge"), 0);
+  EXPECT_EQ(GameManager::ins->Name(), "NoName");
+  EXPECT_FALSE(Named(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameScreen, AgeRules,
+    ::testing::Values(AgeCase{"MinusFiveBecomes130AndProceeds", "-5", "130", 130},
+                      AgeCase{"OneProceeds", "1", "1", 1},
+                      AgeCase{"ZeroStays", "0", "0", 0},
+                      AgeCase{"MinusZeroStays", "-0", "-0", 0},
+                      // The field takes digits only, so letters never arrive.
+                      AgeCase{"LettersStay", "abc", "", 0},
+                      AgeCase{"EmptyStays", "", "", 0},
+                      AgeCase{"AMinusSignAloneStays", "-", "-", 0},
+                      AgeCase{"AboveThe32BitRangeStays", "2147483648", "2147483648", 0},
+                      AgeCase{"BelowThe32BitRangeStaysUnchanged", "-2147483649", "-2147483649", 0},
+                      AgeCase{"TheLargest32BitAgeProceeds", "2147483647", "2147483647", 2147483647}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FirstStartTest, AnEmptyNameWithAgeTwelveIsStoredEmpty) {
+  GameHarness game;
+  ASSERT_TRUE(game.Type("UI/name/ageField", "12"));
+  ASSERT_TRUE(game.Tap("UI/name/confirmBtn"));
+  EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+  EXPECT_EQ(GameManager::ins->Name(), "");
+  EXPECT_EQ(game.StoredText("Name Key"), "");
+  game.Restart();
+  EXPECT_EQ(GameManager::ins->Name(), "");
+}
+
+TEST(FirstStartTest, TheArrowsStepTheAgeFromOneTo130) {
+  GameHarness game;
+  ASSERT_TRUE(game.Tap("UI/name/ageDownBtn"));
+  EXPECT_EQ(game.Text("UI/name/ageField"), "1");
+  ASSERT_TRUE(game.Tap("UI/name/ageUpBtn"));
+  EXPECT_EQ(game.Text("UI/name/ageField"), "2");
+  ASSERT_TRUE(game.Type("UI/name/ageField", "130"));
+  ASSERT_TRUE(game.Tap("UI/name/ageUpBtn"));
+  EXPECT_EQ(game.Text("UI/name/ageField"), "130");
+  ASSERT_TRUE(game.Type("UI/name/ageField", "abc"));
+  ASSERT_TRUE(game.Tap("UI/name/ageUpBtn"));
+  EXPECT_EQ(game.Text("UI/name/ageField"), "1");
+}
+
+// Return starts typing into the focused field and ends it; the arrows walk the screen.
+TEST(FirstStartTest, KeysAloneFillInTheScreenAndConfirm) {
+  GameHarness game;
+  game.Frames(1);  // the screen is up
+  PressKey(game, "down");
+  EXPECT_TRUE(HasFocus(game, "UI/name/nameField"));
+  TypeWithKeys(game, "Kim");
+  EXPECT_EQ(game.Text("UI/name/nameField"), "Kim");
+  PressKey(game, "down");
+  EXPECT_TRUE(HasFocus(game, "UI/name/ageField"));
+  TypeWithKeys(game, "-5");
+  EXPECT_EQ(game.Text("UI/name/ageField"), "130");
+  PressKey(game, "escape");  // there is no way back from the first start
+  EXPECT_TRUE(game.IsActive("UI/name"));
+  PressKey(game, "down");
+  EXPECT_TRUE(HasFocus(game, "UI/name/confirmBtn"));
+  PressKey(game, "return");
+  EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+  EXPECT_EQ(GameManager::ins->Name(), "Kim");
+  EXPECT_EQ(game.ads().age(), 130);
+}
+
+// A pad cannot type: the arrows beside the age set it, and the name may stay empty.
+TEST(FirstStartTest, APadAloneSetsTheAgeAndConfirms) {
+  GameHarness game;
+  game.Frames(1);
+  game.Pad(engine::PadButton::Down);
+  EXPECT_TRUE(HasFocus(game, "UI/name/nameField"));
+  game.Pad(engine::PadButton::Down);
+  EXPECT_TRUE(HasFocus(game, "UI/name/ageField"));
+  game.Pad(engine::PadButton::Right);
+  EXPECT_TRUE(HasFocus(game, "UI/name/ageUpBtn"));
+  for (int i = 0; i < 12; ++i) game.Pad(engine::PadButton::A);
+  EXPECT_EQ(game.Text("UI/name/ageField"), "12");
+  game.Pad(engine::PadButton::Down);
+  EXPECT_TRUE(HasFocus(game, "UI/name/confirmBtn"));
+  game.Pad(engine::PadButton::A);
+  EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+  EXPECT_EQ(game.ads().age(), 12);
+  EXPECT_EQ(GameManager::ins->Name(), "");
+}
+
+}  // namespace
+}  // namespace menus
