@@ -11,10 +11,10 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/io/ContentError.h"
+#include "platform/io/TemporaryDirectory.h"
 #include "platform/ui/ScreenLibrary.h"
 #include "scene/DemoScene.h"
 #include "scene/ScreenClasses.h"
-#include "support/TemporaryDirectory.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class ScreenFolder {
   }
 
  private:
-  testing_support::TemporaryDirectory folder_;
+  engine::TemporaryDirectory folder_;
   std::filesystem::path file_;
 };
 
