@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/ads/HouseAdService.h"
@@ -91,7 +92,23 @@ Application::~Application() {
   SDL_Quit();
 }
 
+namespace {
+// On a Linux desktop without an X or Wayland display there is nothing to probe: asking SDL to
+// look anyway only prints its drivers' complaints. A driver asked for by name is always tried.
+bool NoDisplayToTry() {
+#if defined(__linux__)
+  return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER");
+#else
+  return false;
+#endif
+}
+}  // namespace
+
 void Application::CreateWindowedBackend() {
+  if (NoDisplayToTry()) {
+    noDisplay_ = true;
+    return;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "no window: %s\n", SDL_GetError());
     noDisplay_ = true;
