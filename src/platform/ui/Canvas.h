@@ -1,17 +1,21 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/ScreenLayer.h"
 #include "platform/ui/CanvasFit.h"
+#include "platform/ui/WidgetFrame.h"
+#include "platform/ui/WidgetTree.h"
 
 namespace engine {
 class Object;
+class RenderSystem;
 }
 
 namespace engine::ui {
 
 class Selectable;
-struct WidgetFrame;
 
 struct CanvasSettings {
   Vec2 designSize{1280, 720};  // design pixels the widget tree is laid out in
@@ -68,14 +72,21 @@ class Canvas : public Component, public ScreenLayer {
   void OnDisable() override;
 
  private:
-  void DrawTree(Renderer& renderer, const Object& object, const WidgetFrame& frame, const CanvasFit& fit);
+  // The top-most raycast target of the tree's node `index` (whose frame that is) under a point.
+  const Object* RaycastTree(uint32_t index, const WidgetFrame& frame, Vec2 canvasPoint) const;
+  // Draws the widget of the tree's node `index` and its tree.
+  void DrawTree(Renderer& renderer, uint32_t index, const WidgetFrame& frame, const CanvasFit& fit);
   // The focused widget when it is drawn on this canvas, or nullptr.
   const Selectable* FocusedHere() const;
   // The ring around the focused widget, lifted like the widget itself; drawn over the tree.
   void DrawFocusFrame(Renderer& renderer, const CanvasFit& fit);
 
   CanvasSettings settings_;
+  // The render system it is a layer of while enabled; the output size is asked of it in every
+  // hit test and every layout of a list, which a lookup of the service made dearer.
+  RenderSystem* render_ = nullptr;
   const Object* lifted_ = nullptr;  // the focused widget's object while the tree draws
+  mutable WidgetTree tree_;
 };
 
 }  // namespace engine::ui
