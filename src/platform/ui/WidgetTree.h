@@ -75,8 +75,8 @@ class WidgetTree {
   void Refresh(const Object& root, const Rect& rootRect);
 
   const Node& node(uint32_t index) const { return nodes_[index]; }
-  std::span<const Child> children(const Node& node) const { return {&children_[node.childrenBegin], node.childCount}; }
-  std::span<Graphic* const> graphics(const Node& node) const { return {&graphics_[node.graphicsBegin], node.graphicsCount}; }
+  std::span<const Child> children(const Node& node) const { return {children_.data() + node.childrenBegin, node.childCount}; }
+  std::span<Graphic* const> graphics(const Node& node) const { return {graphics_.data() + node.graphicsBegin, node.graphicsCount}; }
   const WidgetPlacement& placement(uint32_t index) const { return placements_[index]; }
   // Whether one of the node's graphics takes pointers.
   bool IsRaycastTarget(const Node& node) const {
