@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -58,7 +59,13 @@ class Canvas : public Component, public ScreenLayer {
   Vec2 outputSize() const;
   CanvasFit fit() const { return FitFor(outputSize()); }
   CanvasFit FitFor(Vec2 outputSize) const {
-    return CanvasFit::For(settings_.designSize, outputSize, settings_.fitMode);
+    // Asked several times a frame (each hit test, each list's layout) for the same output.
+    if (outputSize != fitOutput_ || settings_.fitMode != fitMode_) {
+      fit_ = CanvasFit::For(settings_.designSize, outputSize, settings_.fitMode);
+      fitOutput_ = outputSize;
+      fitMode_ = settings_.fitMode;
+    }
+    return fit_;
   }
 
   // The top-most raycast target under a screen point, or nullptr.
@@ -87,6 +94,9 @@ class Canvas : public Component, public ScreenLayer {
   RenderSystem* render_ = nullptr;
   const Object* lifted_ = nullptr;  // the focused widget's object while the tree draws
   mutable WidgetTree tree_;
+  mutable CanvasFit fit_;  // for fitOutput_ in fitMode_
+  mutable Vec2 fitOutput_{NAN, NAN};
+  mutable CanvasFit::Mode fitMode_ = CanvasFit::Mode::Letterbox;
 };
 
 }  // namespace engine::ui
