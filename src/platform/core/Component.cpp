@@ -11,6 +11,7 @@ Scene& Component::scene() const { return object_->scene(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  object_->scene().HierarchyChanged();
   object_->scene().SyncComponent(*this);
 }
 

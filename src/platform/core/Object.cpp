@@ -29,6 +29,7 @@ Component& Object::Attach(std::unique_ptr<Component> component, bool updates, bo
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  scene_.HierarchyChanged();  // also under an inactive parent, where nothing else changes
   scene_.PropagateActive(*this);
 }
 
@@ -58,6 +59,7 @@ void Object::SetSiblingIndex(int index) {
   list.erase(std::find(list.begin(), list.end(), this));
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  scene_.HierarchyChanged();
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

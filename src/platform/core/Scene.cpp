@@ -43,6 +43,7 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
   auto owned = std::unique_ptr<Object>(new Object(*this, std::move(name)));
   Object& o = *owned;
   owned_.emplace(&o, std::move(owned));
+  HierarchyChanged();
   o.parent_ = parent;
   if (parent) {
     parent->children_.push_back(&o);
@@ -80,6 +81,7 @@ Scene::BuildScope::~BuildScope() {
 
 void Scene::OnComponentAdded(Component& c) {
   components_.push_back(&c);
+  HierarchyChanged();
   updateOrderStale_ = true;
   if (buildDepth_ > 0) {
     c.awakePending_ = true;
@@ -124,6 +126,7 @@ void Scene::PropagateActive(Object& o) {
   const bool now = parentActive && o.activeSelf_;
   const bool was = o.activeInHierarchy_;
   o.activeInHierarchy_ = now;
+  if (was != now) HierarchyChanged();
   if (was == now) {
     // Nothing changed here, but components may still be behind after a re-entrant change.
     bool behind = false;
@@ -143,6 +146,7 @@ void Scene::RemoveFromParent(Object& o) {
   auto& list = o.parent_ ? o.parent_->children_ : roots_;
   list.erase(std::remove(list.begin(), list.end(), &o), list.end());
   o.parent_ = nullptr;
+  HierarchyChanged();
 }
 
 void Scene::Destroy(Object* o) {

@@ -104,6 +104,12 @@ class Scene {
   void Clear();
   size_t objectCount() const { return owned_.size(); }
 
+  // Bumped by every change of which objects and components make up the hierarchy and which of
+  // them take part: an object made, destroyed, re-parented, re-ordered, shown or hidden, a
+  // component added, enabled or disabled. Caches of the tree (a canvas's widgets, a list's rows)
+  // compare it to know they are current; values (transforms, widget rects) they read afresh.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
  private:
   friend class Object;
   friend class Component;
@@ -116,6 +122,7 @@ class Scene {
   void DestroyNow(Object& object);
   void CollectSubtree(Object& object, std::vector<Object*>& out);
   void FlushAwake();
+  void HierarchyChanged() { ++hierarchyVersion_; }
   void FlushDestroyed();
   void RunStarts();
   const std::vector<Component*>& ComponentsByUpdateOrder();
@@ -138,6 +145,7 @@ class Scene {
   int pendingLoad_ = -1;
   int loadedScene_ = -1;
   int buildDepth_ = 0;
+  uint64_t hierarchyVersion_ = 0;
 };
 
 // Shorthands for game code, on the object's own scene.

@@ -112,6 +112,12 @@ int Renderer::outputHeight() const {
   return h;
 }
 
+Vec2 Renderer::outputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {float(w), float(h)};
+}
+
 void Renderer::Clear(Color color) {
   SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
   // Clearing ignores the clip rect on some backends; keep it uniform by clearing unclipped.

@@ -45,7 +45,8 @@ class Renderer {
 
   int outputWidth() const;
   int outputHeight() const;
-  Vec2 outputSize() const { return {float(outputWidth()), float(outputHeight())}; }
+  // One query for both sides: canvases ask for it in every hit test and list layout.
+  Vec2 outputSize() const;
   bool offscreen() const { return surface_ != nullptr; }
 
   void Clear(Color color);

@@ -27,6 +27,7 @@ struct Affine2D {
             a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
   float determinant() const { return a * d - b * c; }
+  bool IsTranslation() const { return a == 1 && b == 0 && c == 0 && d == 1; }
   // The inverse; a collapsed map (a widget scaled to 0) has none and maps nothing back.
   bool Invert(Affine2D& out) const {
     const float det = determinant();

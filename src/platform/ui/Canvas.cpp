@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <cassert>
 #include <optional>
 
 #include "platform/core/Object.h"
@@ -8,7 +9,6 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/RoundedRing.h"
 #include "platform/ui/ScreenQuad.h"
 #include "platform/ui/Selectable.h"
@@ -17,36 +17,8 @@
 
 namespace engine::ui {
 
-namespace {
-
-// A canvas further down the tree draws and takes pointers as a layer of its own.
-bool IsOwnLayer(const Object& child) { return child.GetComponent<Canvas>() != nullptr; }
-
-bool IsRaycastTarget(const Object& object) {
-  bool target = false;
-  object.ForEachComponent<Graphic>([&target](const Graphic& g) { target = target || (g.enabled() && g.raycastTarget); });
-  return target;
-}
-
-// Children are drawn after (over) their parent, later siblings over earlier ones, so the
-// top-most hit is found by walking that order backwards. Hidden objects, and labels and other
-// leaves that take no pointer, are passed by before their frames are worked out.
-Object* RaycastTree(const Object& object, const WidgetFrame& frame, Vec2 canvasPoint) {
-  if (RectMask::Clips(object) && !frame.CanvasBounds().Contains(canvasPoint)) return nullptr;
-  const auto& children = object.children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    const Object& child = **it;
-    if (!child.activeInHierarchy() || IsOwnLayer(child)) continue;
-    if (child.children().empty() && !IsRaycastTarget(child)) continue;
-    if (Object* hit = RaycastTree(child, frame.Child(child), canvasPoint)) return hit;
-  }
-  return IsRaycastTarget(object) && frame.ContainsCanvasPoint(canvasPoint) ? const_cast<Object*>(&object) : nullptr;
-}
-
-}  // namespace
-
 Vec2 Canvas::outputSize() const {
-  if (const auto* render = scene().GetService<RenderSystem>()) return render->renderer().outputSize();
+  if (const auto* render = render_ ? render_ : scene().GetService<RenderSystem>()) return render->renderer().outputSize();
   return settings_.designSize;
 }
 
@@ -54,16 +26,44 @@ Object* Canvas::Raycast(Vec2 screenPoint) const {
   const CanvasFit canvasFit = fit();
   const Vec2 canvasPoint = canvasFit.ScreenToCanvas(screenPoint);
   if (!object().activeInHierarchy()) return nullptr;
-  return RaycastTree(object(), WidgetFrame::OfCanvas(const_cast<Canvas&>(*this), canvasFit), canvasPoint);
+  const WidgetFrame root = WidgetFrame::OfCanvas(const_cast<Canvas&>(*this), canvasFit);
+  tree_.Refresh(object(), root.rect);
+  return const_cast<Object*>(RaycastTree(0, root, canvasPoint));
+}
+
+// Children are drawn after (over) their parent, later siblings over earlier ones, so the
+// top-most hit is found by walking that order backwards. A mask the point is outside of takes
+// its whole tree out, and so does a tree whose graphics all lie clear of the point (most rows
+// of a list): their frames are never worked out.
+const Object* Canvas::RaycastTree(uint32_t index, const WidgetFrame& frame, Vec2 canvasPoint) const {
+  const WidgetTree::Node& node = tree_.node(index);
+  if (node.clips && !frame.CanvasBounds().Contains(canvasPoint)) return nullptr;
+  const auto children = tree_.children(node);
+  if (!children.empty()) {
+    // Under a widget scaled to 0 nothing can be hit either, but there the exact test says so.
+    const std::optional<Vec2> local = frame.CanvasToLocal(canvasPoint);
+    const std::optional<WidgetTree::Probe> probe = local ? std::optional(WidgetTree::Probe::At(*local)) : std::nullopt;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if (probe && !WidgetTree::MayReach(*child, *probe)) continue;
+      const WidgetTree::Node& childNode = tree_.node(child->index);
+      // Labels and other leaves that take no pointer.
+      if (childNode.childCount == 0 && !tree_.IsRaycastTarget(childNode)) continue;
+      if (const Object* hit = RaycastTree(child->index, frame.Child(tree_.placement(child->index)), canvasPoint))
+        return hit;
+    }
+  }
+  return tree_.IsRaycastTarget(node) && frame.ContainsCanvasPoint(canvasPoint) ? node.object : nullptr;
 }
 
 void Canvas::OnEnable() {
-  if (auto* render = scene().GetService<RenderSystem>()) render->AddScreenLayer(this);
+  render_ = scene().GetService<RenderSystem>();
+  if (render_) render_->AddScreenLayer(this);
   UiInput::Of(scene()).AddCanvas(this);
 }
 
 void Canvas::OnDisable() {
-  if (auto* render = scene().GetService<RenderSystem>()) render->RemoveScreenLayer(this);
+  if (render_) render_->RemoveScreenLayer(this);
+  render_ = nullptr;
   if (auto* input = scene().GetService<UiInput>()) input->RemoveCanvas(this);
 }
 
@@ -72,30 +72,29 @@ void Canvas::DrawScreen(Renderer& renderer) {
   const CanvasFit canvasFit = FitFor(renderer.outputSize());
   const Selectable* focused = FocusedHere();
   lifted_ = focused ? &focused->object() : nullptr;
-  DrawTree(renderer, object(), WidgetFrame::OfCanvas(*this, canvasFit), canvasFit);
+  const WidgetFrame root = WidgetFrame::OfCanvas(*this, canvasFit);
+  tree_.Refresh(object(), root.rect);
+  const uint64_t version = scene().hierarchyVersion();
+  DrawTree(renderer, 0, root, canvasFit);
+  // The nodes hold the components they were made from.
+  assert(scene().hierarchyVersion() == version && "drawing must not change the hierarchy");
   DrawFocusFrame(renderer, canvasFit);
 }
 
-void Canvas::DrawTree(Renderer& renderer, const Object& object, const WidgetFrame& laidOut, const CanvasFit& fit) {
-  if (!object.activeInHierarchy()) return;
-  const WidgetFrame frame = &object == lifted_ ? laidOut.ScaledAboutCenter(settings_.focusLift) : laidOut;
+void Canvas::DrawTree(Renderer& renderer, uint32_t index, const WidgetFrame& laidOut, const CanvasFit& fit) {
+  const WidgetTree::Node& node = tree_.node(index);
+  const WidgetFrame frame = node.object == lifted_ ? laidOut.ScaledAboutCenter(settings_.focusLift) : laidOut;
   std::optional<ClipScope> clip;
-  if (RectMask::Clips(object)) {
+  if (node.clips) {
     clip.emplace(renderer, fit.ScreenRect(frame.CanvasBounds()));
     if (clip->empty()) return;
   }
-  bool quadReady = false;
-  ScreenQuad quad;
-  object.ForEachComponent<Graphic>([&](Graphic& graphic) {
-    if (!graphic.enabled()) return;
-    if (!quadReady) {
-      quad = ScreenQuad::From(frame, fit);
-      quadReady = true;
-    }
-    graphic.Draw(renderer, quad);
-  });
-  for (const Object* child : object.children())
-    if (!IsOwnLayer(*child)) DrawTree(renderer, *child, frame.Child(*child), fit);
+  if (node.graphicsCount > 0) {
+    const ScreenQuad quad = ScreenQuad::From(frame, fit);
+    for (Graphic* graphic : tree_.graphics(node)) graphic->Draw(renderer, quad);
+  }
+  for (const WidgetTree::Child& child : tree_.children(node))
+    DrawTree(renderer, child.index, frame.Child(tree_.placement(child.index)), fit);
 }
 
 const Selectable* Canvas::FocusedHere() const {

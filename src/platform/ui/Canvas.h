@@ -1,17 +1,22 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/ScreenLayer.h"
 #include "platform/ui/CanvasFit.h"
+#include "platform/ui/WidgetFrame.h"
+#include "platform/ui/WidgetTree.h"
 
 namespace engine {
 class Object;
+class RenderSystem;
 }
 
 namespace engine::ui {
 
 class Selectable;
-struct WidgetFrame;
 
 struct CanvasSettings {
   Vec2 designSize{1280, 720};  // design pixels the widget tree is laid out in
@@ -54,7 +59,13 @@ class Canvas : public Component, public ScreenLayer {
   Vec2 outputSize() const;
   CanvasFit fit() const { return FitFor(outputSize()); }
   CanvasFit FitFor(Vec2 outputSize) const {
-    return CanvasFit::For(settings_.designSize, outputSize, settings_.fitMode);
+    // Asked several times a frame (each hit test, each list's layout) for the same output.
+    if (outputSize != fitOutput_ || settings_.fitMode != fitMode_) {
+      fit_ = CanvasFit::For(settings_.designSize, outputSize, settings_.fitMode);
+      fitOutput_ = outputSize;
+      fitMode_ = settings_.fitMode;
+    }
+    return fit_;
   }
 
   // The top-most raycast target under a screen point, or nullptr.
@@ -68,14 +79,24 @@ class Canvas : public Component, public ScreenLayer {
   void OnDisable() override;
 
  private:
-  void DrawTree(Renderer& renderer, const Object& object, const WidgetFrame& frame, const CanvasFit& fit);
+  // The top-most raycast target of the tree's node `index` (whose frame that is) under a point.
+  const Object* RaycastTree(uint32_t index, const WidgetFrame& frame, Vec2 canvasPoint) const;
+  // Draws the widget of the tree's node `index` and its tree.
+  void DrawTree(Renderer& renderer, uint32_t index, const WidgetFrame& frame, const CanvasFit& fit);
   // The focused widget when it is drawn on this canvas, or nullptr.
   const Selectable* FocusedHere() const;
   // The ring around the focused widget, lifted like the widget itself; drawn over the tree.
   void DrawFocusFrame(Renderer& renderer, const CanvasFit& fit);
 
   CanvasSettings settings_;
+  // The render system it is a layer of while enabled; the output size is asked of it in every
+  // hit test and every layout of a list, which a lookup of the service made dearer.
+  RenderSystem* render_ = nullptr;
   const Object* lifted_ = nullptr;  // the focused widget's object while the tree draws
+  mutable WidgetTree tree_;
+  mutable CanvasFit fit_;  // for fitOutput_ in fitMode_
+  mutable Vec2 fitOutput_{NAN, NAN};
+  mutable CanvasFit::Mode fitMode_ = CanvasFit::Mode::Letterbox;
 };
 
 }  // namespace engine::ui

@@ -24,19 +24,6 @@ void RectTransform::Stretch() {
   sizeDelta = {0, 0};
 }
 
-Rect RectTransform::LocalRect(Vec2 parentSize) const {
-  const float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
-  const float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
-  return {-pivot.x * w, -pivot.y * h, w, h};
-}
-
-Vec2 RectTransform::PivotInParent(const Rect& parentRect) const {
-  const Vec2 reference{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
-                       anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
-  return Vec2{parentRect.x + reference.x * parentRect.w, parentRect.y + reference.y * parentRect.h} +
-         anchoredPosition();
-}
-
 Rect RectTransform::CanvasRect() const {
   const auto frame = WidgetFrame::Of(object());
   if (!frame) return {};

@@ -31,9 +31,18 @@ class RectTransform : public Component {
   void Stretch();
 
   // The widget's rect in its own space (origin at the pivot) inside a parent of this size.
-  Rect LocalRect(Vec2 parentSize) const;
-  // Where the pivot lands in the parent's space, given the parent's own local rect.
-  Vec2 PivotInParent(const Rect& parentRect) const;
+  Rect LocalRect(Vec2 parentSize) const {
+    const float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
+    const float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
+    return {-pivot.x * w, -pivot.y * h, w, h};
+  }
+  // Where the anchors put the pivot in the parent's space, given the parent's own local rect;
+  // the anchored position moves it on from there.
+  Vec2 AnchorPoint(const Rect& parentRect) const {
+    const Vec2 reference{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
+                         anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+    return {parentRect.x + reference.x * parentRect.w, parentRect.y + reference.y * parentRect.h};
+  }
 
   // The axis-aligned bounds of the widget on its canvas, in design pixels (origin bottom-left).
   // Empty when the object is under no canvas.

@@ -24,6 +24,7 @@ constexpr float kStretchStiffness = 4;
 
 float& Part(Vec2& v, int axis) { return axis ? v.y : v.x; }
 float Part(const Vec2& v, int axis) { return axis ? v.y : v.x; }
+float& Part(Vec3& v, int axis) { return axis ? v.y : v.x; }
 
 // A critically damped spring from current to target taking about smoothTime; velocity is
 // carried in and out, so a fling past an end runs on a little and comes back without a jolt.
@@ -67,28 +68,41 @@ Object& ScrollList::content() {
 }
 
 void ScrollList::LayoutRows() {
-  Object& box = content();
   const int a = along();
   // Rows hang from the start edge: the top (anchor 1) or the left (anchor 0).
   const float start = direction() < 0 ? 1.0f : 0.0f;
   float cursor = settings.padding;
-  bool any = false;
+  const std::vector<Row>& rows = Rows();
+  for (const Row& row : rows) {
+    RectTransform& rt = *row.rect;
+    Part(rt.anchorMin, a) = Part(rt.anchorMax, a) = Part(rt.pivot, a) = start;
+    Vec3 position = row.transform->localPosition();
+    const float at = direction() * cursor;
+    // Only real moves touch the transform, which others watch.
+    if (Part(position, a) != at) {
+      Part(position, a) = at;
+      row.transform->SetLocalPosition(position);
+    }
+    cursor += Part(rt.sizeDelta, a) + settings.spacing;
+  }
+  contentLength_ = cursor - (rows.empty() ? 0 : settings.spacing) + settings.padding;
+  const auto frame = WidgetFrame::Of(object());
+  viewLength_ = frame ? Part(Vec2{frame->rect.w, frame->rect.h}, a) : 0;
+  PlaceContent();
+}
+
+const std::vector<ScrollList::Row>& ScrollList::Rows() {
+  const Object& box = content();
+  if (rowsVersion_ == scene().hierarchyVersion()) return rows_;
+  rows_.clear();
   for (Object* row : box.children()) {
     if (!row->activeSelf()) continue;
     RectTransform* rt = row->GetComponent<RectTransform>();
     assert(rt && "a scroll list's rows need a RectTransform");
-    Part(rt->anchorMin, a) = Part(rt->anchorMax, a) = Part(rt->pivot, a) = start;
-    Vec2 position = rt->anchoredPosition();
-    Part(position, a) = direction() * cursor;
-    // Only real moves touch the transform, which others watch.
-    if (position != rt->anchoredPosition()) rt->SetAnchoredPosition(position);
-    cursor += Part(rt->sizeDelta, a) + settings.spacing;
-    any = true;
+    rows_.push_back({rt, &row->transform()});
   }
-  contentLength_ = cursor - (any ? settings.spacing : 0) + settings.padding;
-  const auto frame = WidgetFrame::Of(object());
-  viewLength_ = frame ? Part(Vec2{frame->rect.w, frame->rect.h}, a) : 0;
-  PlaceContent();
+  rowsVersion_ = scene().hierarchyVersion();
+  return rows_;
 }
 
 void ScrollList::PlaceContent() {

@@ -1,10 +1,20 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "platform/core/Handle.h"
 #include "platform/ui/FocusFollower.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiEvent.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace engine::ui {
+
+class RectTransform;
 
 enum class ScrollAxis { Vertical, Horizontal };
 
@@ -82,8 +92,17 @@ class ScrollList : public PointerHandler, public FocusFollower {
   float direction() const;
   void SetOffset(float offset);
   void PlaceContent();
+  struct Row {
+    RectTransform* rect;
+    Transform* transform;
+  };
+  // The active rows in order, found again only after the hierarchy changed: the list lays them
+  // out every frame, and looking up fifty rows' components took longer than placing them.
+  const std::vector<Row>& Rows();
 
   Handle<Object> content_;
+  std::vector<Row> rows_;
+  std::optional<uint64_t> rowsVersion_;  // the hierarchy version rows_ were found at
   float contentLength_ = 0;
   float viewLength_ = 0;
   float offset_ = 0;

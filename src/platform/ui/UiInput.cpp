@@ -29,25 +29,39 @@ Canvas* CanvasAbove(const Object& object) {
   return nullptr;
 }
 
-// Offers the components of `from` and of its ancestors, nearest first, up to its canvas's
-// object, to `take`; returns the first one taken, or nullptr.
-template <class Take>
-Component* TakeUpToCanvas(Object* from, Take take) {
+// Finds the first of `from` and its ancestors, nearest first, up to its canvas's object, of
+// which `find` returns a component; returns that, or nullptr.
+template <class Find>
+auto FindUpToCanvas(Object* from, Find find) -> decltype(find(*from)) {
   for (Object* o = from; o; o = o->parent()) {
-    for (const auto& component : o->components())
-      if (take(*component)) return component.get();
+    if (auto* found = find(*o)) return found;
     if (o->GetComponent<Canvas>()) break;
   }
   return nullptr;
 }
 
+// Offers the components of `from` and of its ancestors, nearest first, up to its canvas's
+// object, to `take` (which may run hooks); returns the first one taken, or nullptr.
+template <class Take>
+Component* TakeUpToCanvas(Object* from, Take take) {
+  return FindUpToCanvas(from, [&take](Object& o) -> Component* {
+    for (const auto& component : o.components())
+      if (take(*component)) return component.get();
+    return nullptr;
+  });
+}
+
 // The nearest enabled handler on the object or its ancestors, up to its canvas; with
-// `wants`, only one that says yes to it (drags, wheels).
+// `wants`, only one that says yes to it (drags, wheels). Through the object's own list of its
+// handlers: a wheel asks every frame, and casting each component to see took longer.
 PointerHandler* HandlerAbove(Object* object, bool (PointerHandler::*wants)() const = nullptr) {
-  return static_cast<PointerHandler*>(TakeUpToCanvas(object, [wants](Component& component) {
-    auto* handler = dynamic_cast<PointerHandler*>(&component);
-    return handler && handler->enabled() && (!wants || (handler->*wants)());
-  }));
+  return FindUpToCanvas(object, [wants](Object& o) {
+    PointerHandler* first = nullptr;
+    o.ForEachComponent<PointerHandler>([&](PointerHandler& handler) {
+      if (!first && handler.enabled() && (!wants || (handler.*wants)())) first = &handler;
+    });
+    return first;
+  });
 }
 
 }  // namespace
@@ -70,14 +84,21 @@ void UiInput::RemoveCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
 
 std::vector<Canvas*> UiInput::ReachableCanvases() const {
   std::vector<Canvas*> sorted;
+  CollectReachable(sorted);
+  return sorted;
+}
+
+void UiInput::CollectReachable(std::vector<Canvas*>& sorted) const {
+  sorted.clear();
   for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
     if ((*it)->isActiveAndEnabled()) sorted.push_back(*it);
   // Later registration draws later among equal orders, so it is nearer the top.
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->settings().order > b->settings().order; });
+  // Not for one canvas: the sort would borrow a buffer for it.
+  if (sorted.size() > 1)
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->settings().order > b->settings().order; });
   const auto modal = std::find_if(sorted.begin(), sorted.end(), [](const Canvas* c) { return c->settings().modal; });
   if (modal != sorted.end()) sorted.erase(modal + 1, sorted.end());
-  return sorted;
 }
 
 bool UiInput::IsReachable(const Object& object) const {
@@ -88,7 +109,8 @@ bool UiInput::IsReachable(const Object& object) const {
 }
 
 Object* UiInput::Raycast(Vec2 screenPoint) const {
-  for (Canvas* canvas : ReachableCanvases())
+  CollectReachable(raycastCanvases_);
+  for (Canvas* canvas : raycastCanvases_)
     if (Object* hit = canvas->Raycast(screenPoint)) return hit;
   return nullptr;
 }

@@ -122,6 +122,7 @@ class UiInput : public FrameSystem {
     bool clickEligible = true;
   };
 
+  void CollectReachable(std::vector<Canvas*>& sorted) const;
   void NoteSource(const Input& input, std::optional<MoveDirection> stick);
   void RoutePointer(const PointerEvent& event);
   void RouteWheel(const WheelEvent& event);
@@ -145,6 +146,9 @@ class UiInput : public FrameSystem {
   Scene& scene_;
   UiInputSettings settings_;
   std::vector<Canvas*> canvases_;  // registration order
+  // The reachable canvases of the last raycast, kept: a wheel or a drag raycasts every frame,
+  // and a fresh list cost it an allocation.
+  mutable std::vector<Canvas*> raycastCanvases_;
   std::map<int, PointerState> pointers_;
   Handle<Selectable> focused_;
   bool holdsFocus_ = false;  // tells a focused widget that was destroyed from no focus at all

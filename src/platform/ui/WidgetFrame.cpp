@@ -4,7 +4,6 @@
 
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 
 namespace engine::ui {
 
@@ -18,21 +17,7 @@ WidgetFrame WidgetFrame::OfCanvas(Canvas& canvas, const CanvasFit& fit) {
 }
 
 WidgetFrame WidgetFrame::Child(const Object& child) const {
-  WidgetFrame frame;
-  frame.canvas = canvas;
-  const Transform& t = child.transform();
-  Vec2 pivotInParent;
-  if (const RectTransform* rt = child.GetComponent<RectTransform>()) {
-    frame.rect = rt->LocalRect({rect.w, rect.h});
-    frame.pivot = rt->pivot;
-    pivotInParent = rt->PivotInParent(rect);
-  } else {
-    frame.rect = {-rect.w / 2, -rect.h / 2, rect.w, rect.h};
-    pivotInParent = Vec2{rect.x + rect.w / 2, rect.y + rect.h / 2} + t.localPosition().xy();
-  }
-  const Vec3 s = t.localScale();
-  frame.toCanvas = toCanvas * Affine2D::TRS(pivotInParent, t.localRotation(), {s.x, s.y});
-  return frame;
+  return Child(WidgetPlacement::Of(child.GetComponent<RectTransform>(), child.transform(), rect));
 }
 
 std::optional<WidgetFrame> WidgetFrame::Of(const Object& object) {
@@ -62,18 +47,6 @@ Rect WidgetFrame::CanvasBounds() const {
     maxY = std::max(maxY, c.y);
   }
   return {minX, minY, maxX - minX, maxY - minY};
-}
-
-std::optional<Vec2> WidgetFrame::CanvasToLocal(Vec2 canvasPoint) const {
-  Affine2D inverse;
-  if (!toCanvas.Invert(inverse)) return std::nullopt;
-  return inverse.Apply(canvasPoint);
-}
-
-bool WidgetFrame::ContainsCanvasPoint(Vec2 canvasPoint) const {
-  const auto local = CanvasToLocal(canvasPoint);
-  return local && local->x >= rect.x && local->x <= rect.x + rect.w && local->y >= rect.y &&
-         local->y <= rect.y + rect.h;
 }
 
 Vec2 WidgetFrame::CanvasCenter() const { return toCanvas.Apply({rect.x + rect.w / 2, rect.y + rect.h / 2}); }

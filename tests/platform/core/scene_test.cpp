@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -328,6 +329,45 @@ TEST_F(SceneTest, SiblingOrderCanBeChanged) {
   a.SetAsLastSibling();
   EXPECT_EQ(parent.children(), (std::vector<Object*>{&c, &b, &a}));
   EXPECT_EQ(b.siblingIndex(), 1);
+}
+
+// Caches of the tree trust it while the version stands: every change of what is in the tree,
+// and of what takes part, must move it; moves and values must not.
+TEST_F(SceneTest, TheHierarchyVersionMovesWithEveryChangeOfTheTreeAndNotWithValues) {
+  Object& parent = scene.CreateObject("parent");
+  Object& child = scene.CreateObject("child", &parent);
+  Object& other = scene.CreateObject("other");
+  Recorder& recorder = child.AddComponent<Recorder>("r");
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    bool moves;
+  } changes[] = {
+      {"an object made", [&] { scene.CreateObject("made", &parent); }, true},
+      {"a component added", [&] { other.AddComponent<Recorder>(); }, true},
+      {"a component disabled", [&] { recorder.SetEnabled(false); }, true},
+      {"a component enabled", [&] { recorder.SetEnabled(true); }, true},
+      {"re-parented", [&] { child.SetParent(&other); }, true},
+      {"re-ordered", [&] { other.SetAsLastSibling(); }, true},
+      {"hidden", [&] { other.SetActive(false); }, true},
+      {"hidden under a hidden parent", [&] { child.SetActive(false); }, true},
+      {"shown", [&] { other.SetActive(true); }, true},
+      {"destroyed", [&] { scene.Destroy(parent); Frame(); }, true},
+      {"moved, turned and scaled", [&] {
+         child.transform().SetLocalPosition({1, 2});
+         child.transform().SetLocalRotation(30);
+         child.transform().SetLocalScale({2, 2, 1});
+       }, false},
+      {"renamed", [&] { child.SetName("renamed"); }, false},
+      {"shown as it was", [&] { other.SetActive(true); }, false},
+      {"a frame", [&] { Frame(); }, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const uint64_t before = scene.hierarchyVersion();
+    c.apply();
+    EXPECT_EQ(scene.hierarchyVersion() != before, c.moves);
+  }
 }
 
 TEST(ActiveSceneTest, FollowsTheNewestLiveSceneWhateverOrderScenesGoIn) {

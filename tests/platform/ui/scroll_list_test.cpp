@@ -71,6 +71,30 @@ TEST_F(ScrollListTest, RowsStackFromTheTopWithPaddingAndSpacingAndHiddenRowsTake
   EXPECT_FLOAT_EQ(list->maxOffset(), 690);
 }
 
+// The list keeps its rows between layouts; every change of them is in the next one.
+TEST_F(ScrollListTest, RowsAddedReorderedResizedOrHiddenWhileTheListIsHiddenAreLaidOutNext) {
+  Object& added = ui.scene.CreateObject("added", &list->content());
+  added.AddComponent<RectTransform>().SetFixed({0.5f, 0.5f}, {360, 100});
+  added.SetSiblingIndex(0);
+  list->LayoutRows();
+  EXPECT_EQ(added.GetComponent<RectTransform>()->CanvasRect().y, 510 - 5 - 100);
+  EXPECT_EQ(RowRect(0).y, 510 - 5 - 110 - 100);
+  EXPECT_FLOAT_EQ(list->maxOffset(), 910);
+
+  rows[0]->object().GetComponent<RectTransform>()->sizeDelta.y = 200;
+  list->LayoutRows();
+  EXPECT_EQ(RowRect(1).y, 510 - 5 - 110 - 210 - 100);
+
+  // Laid out while hidden (a panel's list set up before it shows), where hiding a row changes
+  // nothing else.
+  list->object().SetActive(false);
+  list->LayoutRows();
+  added.SetActive(false);
+  list->LayoutRows();
+  EXPECT_EQ(RowRect(0).y, 510 - 5 - 200);
+  EXPECT_FLOAT_EQ(list->maxOffset(), 900);
+}
+
 TEST_F(ScrollListTest, ADragMovesTheRowsWithThePointerAndCancelsTheRowsClick) {
   ButtonEvents events(*rows[0]);
   Drag({0, 100}, {0, 200}, 10, true);

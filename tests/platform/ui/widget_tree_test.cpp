@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "UiTestScene.h"
+#include "platform/ui/RectMask.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::UiTestScene;
+using Pixel = PixelBuffer::Pixel;
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Vec2 kProbe{300, 200};  // design pixels from the centre
+
+// A canvas keeps where its widgets are between walks. Whatever changes after a draw and a hit
+// test, and by whichever means (a setter, a plain field, the hierarchy), the next draw and the
+// next hit test must both see it.
+//
+// The board: three sibling rows well away from the probe, each with a small dot, so that a hit
+// test passes by trees it can rule out (where a stale layout would show), and two loose squares.
+struct Board {
+  Board() {
+    for (int i = 0; i < 3; ++i) {
+      rows[i] = &Fill("row" + std::to_string(i), {-300.0f + 150 * i, -200}, {100, 50}, 0x200000u * (i + 1), nullptr);
+      dots[i] = &Fill("dot" + std::to_string(i), {0, 0}, {20, 20}, 0x000020u * (i + 1), rows[i]);
+    }
+    target = &Fill("target", {-300, 100}, {60, 60}, 0x00ff00, nullptr);
+    cover = &Fill("cover", {0, 100}, {60, 60}, 0x0000ff, nullptr);
+  }
+
+  Object& Fill(const std::string& name, Vec2 position, Vec2 size, unsigned rgb, Object* parent) {
+    Object& o = ui.Widget(name, position, size, parent);
+    o.AddComponent<Image>().SetColor(Color::Hex(rgb));
+    return o;
+  }
+  static RectTransform& Rect(Object& o) { return *o.GetComponent<RectTransform>(); }
+  static Image& Face(Object& o) { return *o.GetComponent<Image>(); }
+  void AtProbe(Object& o) { o.transform().SetLocalPosition(kProbe); }
+
+  // What a player sees and touches at the probe.
+  Pixel Drawn() {
+    ui.render->DrawFrame();
+    const Vec2 at = ui.Screen(kProbe);
+    return ui.renderer->ReadPixels().At(int(at.x), int(at.y));
+  }
+  const Object* Hit() { return ui.canvas->Raycast(ui.Screen(kProbe)); }
+  static Pixel ColourOf(const Object& o) {
+    const Color c = o.GetComponent<Image>()->color;
+    return {uint8_t(c.r * 255 + 0.5f), uint8_t(c.g * 255 + 0.5f), uint8_t(c.b * 255 + 0.5f), 255};
+  }
+
+  UiTestScene ui;
+  Object* rows[3] = {};
+  Object* dots[3] = {};
+  Object* target = nullptr;
+  Object* cover = nullptr;
+};
+
+TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
+  struct Case {
+    const char* name;
+    std::function<void(Board&)> before;  // the board as first laid out
+    // The change; returns the widget then at the probe, or nullptr.
+    std::function<Object*(Board&)> change;
+    bool takesPointer = true;  // false: drawn at the probe, but passed by the pointer
+  } cases[] = {
+      {"moved", {}, [](Board& b) {
+         b.AtProbe(*b.target);
+         return b.target;
+       }},
+      {"resized", {}, [](Board& b) {
+         b.Rect(*b.target).sizeDelta = {1240, 660};
+         return b.target;
+       }},
+      {"grown along one axis", [](Board& b) { b.target->transform().SetLocalPosition({-300, 200}); },
+       [](Board& b) {
+         b.Rect(*b.target).sizeDelta.x = 1240;
+         return b.target;
+       }},
+      {"re-anchored", {},
+       [](Board& b) {
+         b.Rect(*b.target).anchorMin = b.Rect(*b.target).anchorMax = {1, 1};
+         b.target->transform().SetLocalPosition({-340, -160});
+         return b.target;
+       }},
+      {"pivot moved off the probe", [](Board& b) { b.AtProbe(*b.target); },
+       [](Board& b) {
+         b.Rect(*b.target).pivot = {2, 2};
+         return nullptr;
+       }},
+      {"scaled up", {}, [](Board& b) {
+         b.target->transform().SetLocalScale({25, 25, 1});
+         return b.target;
+       }},
+      {"scaled to nothing", [](Board& b) { b.AtProbe(*b.target); },
+       [](Board& b) {
+         b.target->transform().SetLocalScale({0, 1, 1});
+         return nullptr;
+       }},
+      {"turned about an off-centre pivot",
+       [](Board& b) {
+         // The rect's centre 150 above its pivot, so 150 above the probe; turned, 150 below.
+         b.Rect(*b.target).pivot = {0.5f, -2};
+         b.target->transform().SetLocalPosition({300, 350});
+       },
+       [](Board& b) {
+         b.target->transform().SetLocalRotation(180);
+         return b.target;
+       }},
+      {"re-parented under a widget moved to the probe", {},
+       [](Board& b) {
+         b.target->SetParent(b.rows[2], false);
+         b.target->transform().SetLocalPosition({0, 0});
+         b.AtProbe(*b.rows[2]);
+         return b.target;
+       }},
+      {"a child grown out of its parent", {},
+       [](Board& b) {
+         b.Rect(*b.dots[0]).sizeDelta = {1240, 820};
+         return b.dots[0];
+       }},
+      {"a child moved out of its parent", {},
+       [](Board& b) {
+         b.dots[1]->transform().SetLocalPosition({450, 400});
+         return b.dots[1];
+       }},
+      {"its parent grown, a child stretched over it", [](Board& b) { b.Rect(*b.dots[0]).Stretch(); },
+       [](Board& b) {
+         b.rows[0]->transform().SetLocalPosition({0, 0});
+         b.Rect(*b.rows[0]).sizeDelta = {800, 600};
+         return b.dots[0];
+       }},
+      {"hidden", [](Board& b) { b.AtProbe(*b.target); },
+       [](Board& b) {
+         b.target->SetActive(false);
+         return nullptr;
+       }},
+      {"shown",
+       [](Board& b) {
+         b.AtProbe(*b.target);
+         b.target->SetActive(false);
+       },
+       [](Board& b) {
+         b.target->SetActive(true);
+         return b.target;
+       }},
+      {"made", {}, [](Board& b) { return &b.Fill("made", kProbe, {60, 60}, 0xff00ff, nullptr); }},
+      {"its image disabled", [](Board& b) { b.AtProbe(*b.target); },
+       [](Board& b) {
+         b.Face(*b.target).SetEnabled(false);
+         return nullptr;
+       }},
+      {"its image passing pointers by", [](Board& b) { b.AtProbe(*b.target); },
+       [](Board& b) {
+         b.Face(*b.target).raycastTarget = false;
+         return b.target;
+       }, false},
+      {"its image taking pointers again",
+       [](Board& b) {
+         b.AtProbe(*b.target);
+         b.Face(*b.target).raycastTarget = false;
+       },
+       [](Board& b) {
+         b.Face(*b.target).raycastTarget = true;
+         return b.target;
+       }},
+      {"a mask added to the parent it overflows",
+       [](Board& b) { b.dots[2]->transform().SetLocalPosition({300, 400}); },
+       [](Board& b) {
+         RectMask::On(*b.rows[2]);
+         return nullptr;
+       }},
+      {"the mask of the parent it overflows disabled",
+       [](Board& b) {
+         b.dots[2]->transform().SetLocalPosition({300, 400});
+         RectMask::On(*b.rows[2]);
+       },
+       [](Board& b) {
+         b.rows[2]->GetComponent<RectMask>()->SetEnabled(false);
+         return b.dots[2];
+       }},
+      {"brought to the front",
+       [](Board& b) {
+         b.AtProbe(*b.target);
+         b.AtProbe(*b.cover);
+       },
+       [](Board& b) {
+         b.target->SetAsLastSibling();
+         return b.target;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board b;
+    if (c.before) c.before(b);
+    b.Hit();  // a hit test and a draw lay the board out
+    b.Drawn();
+    const Object* there = c.change(b);
+    EXPECT_EQ(b.Hit(), c.takesPointer ? there : nullptr);
+    EXPECT_EQ(b.Drawn(), there ? Board::ColourOf(*there) : kBlack);
+  }
+}
+
+}  // namespace
+}  // namespace engine::ui
