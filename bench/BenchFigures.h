@@ -3,6 +3,7 @@
 // at the end (ratios against a baseline) come from this same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,10 +29,19 @@ class BenchFigures {
     // Plain text, so the figure lines printed after it start their own line.
     explicit Reporter(std::map<std::string, double>& out) : ConsoleReporter(OO_None), out_(out) {}
     void ReportRuns(const std::vector<Run>& runs) override {
+      // Of repeated runs the fastest counts: on a shared machine the others carry its load.
       for (const Run& run : runs)
-        if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-          out_[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-      ConsoleReporter::ReportRuns(runs);
+        if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+          const double perIteration = run.real_accumulated_time / double(run.iterations);
+          const auto& name = run.run_name;
+          auto [it, first] = out_.try_emplace(name.args.empty() ? name.function_name : name.function_name + "/" + name.args, perIteration);
+          if (!first) it->second = std::min(it->second, perIteration);
+        }
+      // Repeated, the summary lines are enough to read.
+      std::vector<Run> shown;
+      for (const Run& run : runs)
+        if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
+      ConsoleReporter::ReportRuns(shown);
     }
 
    private:

@@ -178,8 +178,12 @@ void BuildWidgetScreen(Application& app) {
 // The wheel turns over the list every frame, back and forth: each frame hit-tests the screen,
 // scrolls and lays out the rows, and updates every widget; headless, nothing is drawn.
 void BM_UiFrame(benchmark::State& state) {
-  RunAppFrames(state, "kickpals-bench-ui", BuildWidgetScreen, [](Application& app, int64_t frame) {
-    const Vec2 middle = app.scene().Find("Screen")->GetComponent<ui::Canvas>()->outputSize() / 2;
+  Vec2 middle;  // found once, so the loop times the frame and not the bench's own lookup
+  const auto build = [&middle](Application& app) {
+    BuildWidgetScreen(app);
+    middle = app.scene().Find("Screen")->GetComponent<ui::Canvas>()->outputSize() / 2;
+  };
+  RunAppFrames(state, "kickpals-bench-ui", build, [&middle](Application& app, int64_t frame) {
     app.input().PushWheel({middle, {0, (frame / 20) % 2 ? 1.0f : -1.0f}});
   });
 }
