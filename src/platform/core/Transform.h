@@ -39,14 +39,22 @@ class Transform {
   uint64_t version() const { return version_; }
   // The largest version along the parent chain: changes when the world pose may have changed.
   uint64_t worldVersion() const;
+  // Moves with every change of this transform or of one anywhere below it, and when an object
+  // is re-parented into or out of the tree below it: a cache of a whole tree finds with one
+  // look whether any part of it needs another. Objects made or destroyed move the scene's
+  // hierarchy version instead.
+  uint64_t subtreeVersion() const { return subtreeVersion_; }
+  // Counts as a change of this transform, for components that place the object along with it
+  // (a widget's rect): moves version() and the subtree versions up the parent chain.
+  void MarkChanged();
 
  private:
-  void Touch();
   Object& owner_;
   Vec3 localPosition_;
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   uint64_t version_ = 0;
+  uint64_t subtreeVersion_ = 0;
 };
 
 }  // namespace engine

@@ -35,10 +35,10 @@ TEST_P(AnchorLayout, PlacesTheRectOnTheCanvas) {
   UiTestScene ui;
   Object& o = ui.scene.CreateObject("w", &ui.canvas->object());
   auto& rt = o.AddComponent<RectTransform>();
-  rt.anchorMin = c.anchorMin;
-  rt.anchorMax = c.anchorMax;
-  rt.pivot = c.pivot;
-  rt.sizeDelta = c.sizeDelta;
+  rt.SetAnchorMin(c.anchorMin);
+  rt.SetAnchorMax(c.anchorMax);
+  rt.SetPivot(c.pivot);
+  rt.SetSizeDelta(c.sizeDelta);
   rt.SetAnchoredPosition(c.position);
   ExpectRect(rt.CanvasRect(), c.expected);
 }
@@ -59,8 +59,10 @@ TEST(NestedLayout, ChildAnchorsFollowTheParentRect) {
   Object& panel = ui.Widget("panel", {100, 0}, {400, 200});
   Object& corner = ui.scene.CreateObject("corner", &panel);
   auto& rt = corner.AddComponent<RectTransform>();
-  rt.anchorMin = rt.anchorMax = rt.pivot = {1, 0};
-  rt.sizeDelta = {50, 40};
+  rt.SetAnchorMin({1, 0});
+  rt.SetAnchorMax({1, 0});
+  rt.SetPivot({1, 0});
+  rt.SetSizeDelta({50, 40});
   Object& fill = ui.scene.CreateObject("fill", &panel);  // no RectTransform: fills its parent
   ExpectRect(rt.CanvasRect(), {940 - 50, 260, 50, 40});
   ExpectRect(WidgetFrame::Of(fill)->CanvasBounds(), {540, 260, 400, 200});
@@ -76,7 +78,7 @@ TEST(NestedLayout, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
   ExpectRect(child.GetComponent<RectTransform>()->CanvasRect(), {640 + 50 - 5, 360 - 20, 10, 40});
 
   auto& rt = *panel.GetComponent<RectTransform>();
-  rt.pivot = {0, 0};
+  rt.SetPivot({0, 0});
   panel.transform().SetLocalScale({2, 2, 1});
   ExpectRect(rt.CanvasRect(), {640, 360, 400, 200});
 }

@@ -81,7 +81,8 @@ TEST_F(ScrollListTest, RowsAddedReorderedResizedOrHiddenWhileTheListIsHiddenAreL
   EXPECT_EQ(RowRect(0).y, 510 - 5 - 110 - 100);
   EXPECT_FLOAT_EQ(list->maxOffset(), 910);
 
-  rows[0]->object().GetComponent<RectTransform>()->sizeDelta.y = 200;
+  RectTransform& first = *rows[0]->object().GetComponent<RectTransform>();
+  first.SetSizeDelta({first.sizeDelta().x, 200});
   list->LayoutRows();
   EXPECT_EQ(RowRect(1).y, 510 - 5 - 110 - 210 - 100);
 
@@ -173,7 +174,8 @@ TEST_F(ScrollListTest, ScrollIntoViewMovesTheLeastThatShowsTheRow) {
   list->ScrollIntoView(ui.Widget("elsewhere", {0, 0}, {10, 10}));
   EXPECT_FLOAT_EQ(list->offset(), 265);
 
-  rows[9]->object().GetComponent<RectTransform>()->sizeDelta.y = 500;  // longer than the list
+  RectTransform& last = *rows[9]->object().GetComponent<RectTransform>();
+  last.SetSizeDelta({last.sizeDelta().x, 500});  // longer than the list
   list->ScrollIntoView(rows[9]->object());
   EXPECT_FLOAT_EQ(list->offset(), 995);
   list->ScrollToStart();

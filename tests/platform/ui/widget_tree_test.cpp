@@ -16,7 +16,7 @@ constexpr Pixel kBlack{0, 0, 0, 255};
 constexpr Vec2 kProbe{300, 200};  // design pixels from the centre
 
 // A canvas keeps where its widgets are between walks. Whatever changes after a draw and a hit
-// test, and by whichever means (a setter, a plain field, the hierarchy), the next draw and the
+// test, and by whichever means (a transform, a rect, the hierarchy), the next draw and the
 // next hit test must both see it.
 //
 // The board: three sibling rows well away from the probe, each with a small dot, so that a hit
@@ -72,23 +72,24 @@ TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
          return b.target;
        }},
       {"resized", {}, [](Board& b) {
-         b.Rect(*b.target).sizeDelta = {1240, 660};
+         b.Rect(*b.target).SetSizeDelta({1240, 660});
          return b.target;
        }},
       {"grown along one axis", [](Board& b) { b.target->transform().SetLocalPosition({-300, 200}); },
        [](Board& b) {
-         b.Rect(*b.target).sizeDelta.x = 1240;
+         b.Rect(*b.target).SetSizeDelta({1240, 60});
          return b.target;
        }},
       {"re-anchored", {},
        [](Board& b) {
-         b.Rect(*b.target).anchorMin = b.Rect(*b.target).anchorMax = {1, 1};
+         b.Rect(*b.target).SetAnchorMin({1, 1});
+         b.Rect(*b.target).SetAnchorMax({1, 1});
          b.target->transform().SetLocalPosition({-340, -160});
          return b.target;
        }},
       {"pivot moved off the probe", [](Board& b) { b.AtProbe(*b.target); },
        [](Board& b) {
-         b.Rect(*b.target).pivot = {2, 2};
+         b.Rect(*b.target).SetPivot({2, 2});
          return nullptr;
        }},
       {"scaled up", {}, [](Board& b) {
@@ -103,7 +104,7 @@ TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
       {"turned about an off-centre pivot",
        [](Board& b) {
          // The rect's centre 150 above its pivot, so 150 above the probe; turned, 150 below.
-         b.Rect(*b.target).pivot = {0.5f, -2};
+         b.Rect(*b.target).SetPivot({0.5f, -2});
          b.target->transform().SetLocalPosition({300, 350});
        },
        [](Board& b) {
@@ -119,7 +120,7 @@ TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
        }},
       {"a child grown out of its parent", {},
        [](Board& b) {
-         b.Rect(*b.dots[0]).sizeDelta = {1240, 820};
+         b.Rect(*b.dots[0]).SetSizeDelta({1240, 820});
          return b.dots[0];
        }},
       {"a child moved out of its parent", {},
@@ -130,7 +131,7 @@ TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
       {"its parent grown, a child stretched over it", [](Board& b) { b.Rect(*b.dots[0]).Stretch(); },
        [](Board& b) {
          b.rows[0]->transform().SetLocalPosition({0, 0});
-         b.Rect(*b.rows[0]).sizeDelta = {800, 600};
+         b.Rect(*b.rows[0]).SetSizeDelta({800, 600});
          return b.dots[0];
        }},
       {"hidden", [](Board& b) { b.AtProbe(*b.target); },
