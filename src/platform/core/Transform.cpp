@@ -19,8 +19,8 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 // The cost of a change is the object's depth, and objects are shallow trees.
 void Transform::MarkChanged() {
-  version_ = subtreeVersion_ = ++g_transformClock;
-  for (Object* p = owner_.parent(); p; p = p->parent()) p->transform().subtreeVersion_ = version_;
+  version_ = ++g_transformClock;
+  for (Object* p = owner_.parent(); p; p = p->parent()) p->transform().descendantsVersion_ = version_;
 }
 
 void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; MarkChanged(); }

@@ -105,28 +105,31 @@ uint32_t WidgetTree::Place(const Rect& rootRect) {
     innerStale_[0] = 1;
   }
   Inputs* inputs = inputs_.data();
-  const auto n = static_cast<uint32_t>(inputs_.size());
-  // A tree's nodes follow its root, so passing it over is a jump to the node after it; its
-  // nodes' rectMoved stay as they were, read by no node outside it.
-  for (uint32_t i = 1; i < n;) {
+  // Whether the nodes below a node need a look: its rect moved, or a transform below it changed.
+  const auto descend = [&](uint32_t i) {
     Inputs& in = inputs[i];
-    const uint64_t subtree = in.transform->subtreeVersion();
-    if (!rectMoved[in.parent] && subtree == in.subtreeVersion) {
-      i = in.end;
-      continue;
-    }
-    in.subtreeVersion = subtree;
+    const uint64_t below = in.transform->descendantsVersion();
+    if (!rectMoved[i] && below == in.descendantsVersion) return false;
+    in.descendantsVersion = below;
+    return true;
+  };
+  // A node's tree follows it, so passing over what lies below it is a jump to the node after its
+  // tree. The nodes passed over keep their rectMoved: only nodes among them read those.
+  const auto n = static_cast<uint32_t>(inputs_.size());
+  for (uint32_t i = descend(0) ? 1 : n; i < n;) {
+    Inputs& in = inputs[i];
+    const uint64_t version = in.transform->version();
     rectMoved[i] = 0;
-    if (rectMoved[in.parent] || in.transform->version() != in.version) {
+    if (rectMoved[in.parent] || version != in.version) {
       const WidgetPlacement placed = WidgetPlacement::Of(in.rect, *in.transform, placements_[in.parent].rect);
       rectMoved[i] = !Same(placed.rect, placements_[i].rect);
       if (rectMoved[i] && nodes_[i].graphicsCount > 0) innerStale_[i] = 1;
       placements_[i] = placed;
-      in.version = in.transform->version();
+      in.version = version;
       reachStale_[i] = 1;
       highest = i;
     }
-    ++i;
+    i = descend(i) ? i + 1 : in.end;
   }
   return highest;
 }

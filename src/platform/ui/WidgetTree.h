@@ -26,9 +26,10 @@ namespace engine::ui {
 // and masks, and leaves with nothing to draw are left out. The nodes are made afresh when the
 // scene's hierarchy version moved. A placement is worked out again when its transform's version
 // (which a change of the widget's RectTransform moves too) or its parent's rect changed, and a
-// reach when anything in its tree moved. A tree whose root's subtree version stayed, under a
-// parent that stayed, is passed over whole. So each refresh finds what changed since the last
-// one at the cost of what changed, not of the canvas's size, and only does the arithmetic for it.
+// reach when anything in its tree moved. What lies below a widget is passed over whole while its
+// transform's descendants' version and its own rect stayed. So each refresh finds what changed
+// since the last one at the cost of what changed, not of the canvas's size, and only does the
+// arithmetic for that.
 class WidgetTree {
  public:
   // An axis-aligned box by its corners; empty while min > max.
@@ -107,8 +108,8 @@ class WidgetTree {
     const RectTransform* rect = nullptr;
     uint32_t parent = 0;
     uint32_t end = 0;
-    uint64_t version = kNever;         // the transform's, when the node was last placed
-    uint64_t subtreeVersion = kNever;  // the transform's, when its tree was last looked at
+    uint64_t version = kNever;             // the transform's, when the node was last placed
+    uint64_t descendantsVersion = kNever;  // the transform's, when the nodes below were last looked at
   };
 
   void Rebuild(const Object& root);
