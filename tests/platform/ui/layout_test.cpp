@@ -147,5 +147,36 @@ TEST_P(CanvasAtWindowSize, TapAtTheFittedPlaceClicksAndTheBarsHitNothing) {
 INSTANTIATE_TEST_SUITE_P(Sizes, CanvasAtWindowSize, ::testing::Values(WindowCase{1920, 1080}, WindowCase{1000, 1000}),
                          ::testing::PrintToStringParamName());
 
+// Caches of where widgets are watch the transform's versions alone: every real change of a rect
+// value must move them, up the parent chain, and a value set again as it was must not.
+TEST(RectTransformValues, ARealChangeCountsAsAChangeOfTheTransformAndTheSameValueDoesNot) {
+  struct Value {
+    const char* name;
+    Vec2 (RectTransform::*get)() const;
+    void (RectTransform::*set)(Vec2);
+  } values[] = {
+      {"anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin},
+      {"anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax},
+      {"pivot", &RectTransform::pivot, &RectTransform::SetPivot},
+      {"sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta},
+  };
+  UiTestScene ui;
+  Object& panel = ui.Widget("panel", {0, 0}, {200, 100});
+  Object& w = ui.Widget("w", {0, 0}, {20, 20}, &panel);
+  RectTransform& rt = *w.GetComponent<RectTransform>();
+  for (const Value& v : values) {
+    SCOPED_TRACE(v.name);
+    const uint64_t version = w.transform().version(), below = panel.transform().descendantsVersion();
+    const Vec2 was = (rt.*v.get)();
+    (rt.*v.set)(was);
+    EXPECT_EQ(w.transform().version(), version);
+    EXPECT_EQ(panel.transform().descendantsVersion(), below);
+    (rt.*v.set)(was + Vec2{0.25f, 0});
+    EXPECT_EQ((rt.*v.get)(), was + Vec2(0.25f, 0));
+    EXPECT_NE(w.transform().version(), version);
+    EXPECT_NE(panel.transform().descendantsVersion(), below);
+  }
+}
+
 }  // namespace
 }  // namespace engine::ui
