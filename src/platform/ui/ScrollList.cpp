@@ -70,7 +70,23 @@ Object& ScrollList::content() {
   return made;
 }
 
+ScrollList::LaidOut ScrollList::Inputs() {
+  const uint64_t rows = content().transform().descendantsVersion();  // first: it may make the content
+  return {scene().hierarchyVersion(), rows, settings.axis, settings.spacing, settings.padding};
+}
+
 void ScrollList::LayoutRows() {
+  const int a = along();
+  if (laidOut_ != Inputs()) {
+    PlaceRows();
+    laidOut_ = Inputs();
+  }
+  const auto frame = WidgetFrame::Of(object());
+  viewLength_ = frame ? Part(Vec2{frame->rect.w, frame->rect.h}, a) : 0;
+  PlaceContent();
+}
+
+void ScrollList::PlaceRows() {
   const int a = along();
   // Rows hang from the start edge: the top (anchor 1) or the left (anchor 0).
   const float start = direction() < 0 ? 1.0f : 0.0f;
@@ -91,9 +107,6 @@ void ScrollList::LayoutRows() {
     cursor += Part(rt.sizeDelta(), a) + settings.spacing;
   }
   contentLength_ = cursor - (rows.empty() ? 0 : settings.spacing) + settings.padding;
-  const auto frame = WidgetFrame::Of(object());
-  viewLength_ = frame ? Part(Vec2{frame->rect.w, frame->rect.h}, a) : 0;
-  PlaceContent();
 }
 
 const std::vector<ScrollList::Row>& ScrollList::Rows() {
