@@ -92,7 +92,7 @@ TEST_P(EndScreenTest, NamesTheWinnerWithItsBannerAtItsOwnSize) {
   const engine::Object& banner = *game.Find(kEnd + "/winImg");
   const auto& sprite = banner.GetComponent<engine::ui::Image>()->sprite();
   EXPECT_EQ(sprite->name, GetParam().art);
-  const engine::Vec2 size = banner.GetComponent<engine::ui::RectTransform>()->sizeDelta;
+  const engine::Vec2 size = banner.GetComponent<engine::ui::RectTransform>()->sizeDelta();
   EXPECT_EQ(size.x, sprite->nativeSize().x);
   EXPECT_EQ(size.y, sprite->nativeSize().y);
   // The players kicked with keys, so the focus waits on Rematch. The screen lies over the map

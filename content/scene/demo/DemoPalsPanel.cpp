@@ -46,7 +46,7 @@ bool DemoPalsPanel::isOpen() const { return object().activeSelf() && !closing_; 
 engine::Vec2 DemoPalsPanel::HiddenAt() const {
   // Just past the left edge: the panel's right side at the screen's left.
   const auto* rect = object().GetComponent<engine::ui::RectTransform>();
-  return {-(1 - rect->pivot.x) * rect->sizeDelta.x, shownAt_.y};
+  return {-(1 - rect->pivot().x) * rect->sizeDelta().x, shownAt_.y};
 }
 
 void DemoPalsPanel::Open() {

@@ -77,9 +77,9 @@ void HouseAdService::Build() {
   strip.AddComponent<ui::Canvas>(overlay);
   Object& banner = Panel("Banner", strip, {0.5f, 0}, {1280, 90}, {0, 45}, Color::Hex(0x29366f, 0.95f));
   auto& bannerRect = *banner.GetComponent<ui::RectTransform>();
-  bannerRect.anchorMin = {0, 0};  // the whole width of the window
-  bannerRect.anchorMax = {1, 0};
-  bannerRect.sizeDelta = {0, 90};
+  bannerRect.SetAnchorMin({0, 0});  // the whole width of the window
+  bannerRect.SetAnchorMax({1, 0});
+  bannerRect.SetSizeDelta({0, 90});
   Label("Text", banner, {0, 0}, {1200, 80}, settings_.bannerText, 30);
   banner.SetActive(false);
   banner_ = &banner;

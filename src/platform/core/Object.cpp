@@ -38,10 +38,12 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   for (Object* p = parent; p; p = p->parent_) assert(p != this && "an object cannot be its own ancestor");
   const Vec3 worldPos = transform_.position();
   const float worldRot = transform_.rotation();
+  transform_.MarkChanged();  // for the trees it leaves and joins
   scene_.RemoveFromParent(*this);
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
   else scene_.roots_.push_back(this);
+  transform_.MarkChanged();
   if (worldPositionStays) {
     transform_.SetPosition(worldPos);
     transform_.SetRotation(worldRot);

@@ -17,11 +17,15 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }
 }  // namespace
 
-void Transform::Touch() { version_ = ++g_transformClock; }
+// The cost of a change is the object's depth, and objects are shallow trees.
+void Transform::MarkChanged() {
+  version_ = ++g_transformClock;
+  for (Object* p = owner_.parent(); p; p = p->parent()) p->transform().descendantsVersion_ = version_;
+}
 
-void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
-void Transform::SetLocalRotation(float degrees) { localRotation_ = degrees; Touch(); }
-void Transform::SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; MarkChanged(); }
+void Transform::SetLocalRotation(float degrees) { localRotation_ = degrees; MarkChanged(); }
+void Transform::SetLocalScale(Vec3 s) { localScale_ = s; MarkChanged(); }
 
 uint64_t Transform::worldVersion() const {
   uint64_t v = version_;

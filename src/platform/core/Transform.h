@@ -39,14 +39,22 @@ class Transform {
   uint64_t version() const { return version_; }
   // The largest version along the parent chain: changes when the world pose may have changed.
   uint64_t worldVersion() const;
+  // Moves with every change of a transform anywhere below this one, and when an object is
+  // re-parented into or out of the tree below it: a cache of a tree finds with one look whether
+  // anything under a node needs another, apart from the node itself, which a list scrolling its
+  // rows moves every frame. Objects made or destroyed move the scene's hierarchy version instead.
+  uint64_t descendantsVersion() const { return descendantsVersion_; }
+  // Counts as a change of this transform, for components that place the object along with it
+  // (a widget's rect): moves version() and the descendants' versions up the parent chain.
+  void MarkChanged();
 
  private:
-  void Touch();
   Object& owner_;
   Vec3 localPosition_;
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   uint64_t version_ = 0;
+  uint64_t descendantsVersion_ = 0;
 };
 
 }  // namespace engine

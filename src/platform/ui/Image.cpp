@@ -44,13 +44,13 @@ void Image::SetNativeSize() {
   const Vec2 native = sprite_->nativeSize();
   const auto parent = object().parent() ? WidgetFrame::Of(*object().parent()) : std::nullopt;
   if (!parent) {
-    rt->anchorMax = rt->anchorMin;
-    rt->sizeDelta = native;
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta(native);
     return;
   }
   // The anchors stay; sizeDelta makes up the difference to the native size.
-  rt->sizeDelta = {native.x - (rt->anchorMax.x - rt->anchorMin.x) * parent->rect.w,
-                   native.y - (rt->anchorMax.y - rt->anchorMin.y) * parent->rect.h};
+  const Vec2 span = rt->anchorMax() - rt->anchorMin();
+  rt->SetSizeDelta({native.x - span.x * parent->rect.w, native.y - span.y * parent->rect.h});
 }
 
 void Image::Draw(Renderer& renderer, const ScreenQuad& quad) {

@@ -5,6 +5,8 @@
 
 namespace engine::ui {
 
+void RectTransform::Changed() { transform().MarkChanged(); }
+
 Vec2 RectTransform::anchoredPosition() const { return transform().localPosition().xy(); }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
@@ -13,15 +15,16 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::SetFixed(Vec2 anchor, Vec2 size, Vec2 position) {
-  anchorMin = anchorMax = anchor;
-  sizeDelta = size;
+  SetAnchorMin(anchor);
+  SetAnchorMax(anchor);
+  SetSizeDelta(size);
   SetAnchoredPosition(position);
 }
 
 void RectTransform::Stretch() {
-  anchorMin = {0, 0};
-  anchorMax = {1, 1};
-  sizeDelta = {0, 0};
+  SetAnchorMin({0, 0});
+  SetAnchorMax({1, 1});
+  SetSizeDelta({0, 0});
 }
 
 Rect RectTransform::CanvasRect() const {

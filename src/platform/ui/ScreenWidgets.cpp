@@ -52,12 +52,14 @@ void ReadRect(const ContentNode& node, Object& object) {
   if (anchor && anchor->IsString() && anchor->Text() == "stretch") {
     rect.Stretch();
   } else if (anchor) {
-    rect.anchorMin = rect.anchorMax = NamedAnchor(*anchor);
+    const Vec2 at = NamedAnchor(*anchor);
+    rect.SetAnchorMin(at);
+    rect.SetAnchorMax(at);
   }
-  if (const auto v = node.Find("anchorMin")) rect.anchorMin = v->Vector(NumberRange::Between(-1, 2));
-  if (const auto v = node.Find("anchorMax")) rect.anchorMax = v->Vector(NumberRange::Between(-1, 2));
-  if (const auto v = node.Find("pivot")) rect.pivot = v->Vector(NumberRange::Between(-1, 2));
-  if (const auto v = node.Find("size")) rect.sizeDelta = v->Vector(kPixels);
+  if (const auto v = node.Find("anchorMin")) rect.SetAnchorMin(v->Vector(NumberRange::Between(-1, 2)));
+  if (const auto v = node.Find("anchorMax")) rect.SetAnchorMax(v->Vector(NumberRange::Between(-1, 2)));
+  if (const auto v = node.Find("pivot")) rect.SetPivot(v->Vector(NumberRange::Between(-1, 2)));
+  if (const auto v = node.Find("size")) rect.SetSizeDelta(v->Vector(kPixels));
   if (const auto v = node.Find("pos")) rect.SetAnchoredPosition(v->Vector(kPixels));
   if (const auto v = node.Find("rotation")) object.transform().SetLocalRotation(v->Float(NumberRange::Between(-3600, 3600)));
   if (const auto v = node.Find("scale")) {

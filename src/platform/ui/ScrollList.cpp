@@ -25,6 +25,9 @@ constexpr float kStretchStiffness = 4;
 float& Part(Vec2& v, int axis) { return axis ? v.y : v.x; }
 float Part(const Vec2& v, int axis) { return axis ? v.y : v.x; }
 float& Part(Vec3& v, int axis) { return axis ? v.y : v.x; }
+// Made whole rather than written in part: a float stored into a Vec2 read back whole at once
+// stalls the load.
+Vec2 WithPart(Vec2 v, int axis, float value) { return axis ? Vec2{v.x, value} : Vec2{value, v.y}; }
 
 // A critically damped spring from current to target taking about smoothTime; velocity is
 // carried in and out, so a fling past an end runs on a little and comes back without a jolt.
@@ -67,7 +70,23 @@ Object& ScrollList::content() {
   return made;
 }
 
+ScrollList::LaidOut ScrollList::Inputs() {
+  const uint64_t rows = content().transform().descendantsVersion();  // first: it may make the content
+  return {scene().hierarchyVersion(), rows, settings.axis, settings.spacing, settings.padding};
+}
+
 void ScrollList::LayoutRows() {
+  const int a = along();
+  if (laidOut_ != Inputs()) {
+    PlaceRows();
+    laidOut_ = Inputs();
+  }
+  const auto frame = WidgetFrame::Of(object());
+  viewLength_ = frame ? Part(Vec2{frame->rect.w, frame->rect.h}, a) : 0;
+  PlaceContent();
+}
+
+void ScrollList::PlaceRows() {
   const int a = along();
   // Rows hang from the start edge: the top (anchor 1) or the left (anchor 0).
   const float start = direction() < 0 ? 1.0f : 0.0f;
@@ -75,7 +94,9 @@ void ScrollList::LayoutRows() {
   const std::vector<Row>& rows = Rows();
   for (const Row& row : rows) {
     RectTransform& rt = *row.rect;
-    Part(rt.anchorMin, a) = Part(rt.anchorMax, a) = Part(rt.pivot, a) = start;
+    rt.SetAnchorMin(WithPart(rt.anchorMin(), a, start));
+    rt.SetAnchorMax(WithPart(rt.anchorMax(), a, start));
+    rt.SetPivot(WithPart(rt.pivot(), a, start));
     Vec3 position = row.transform->localPosition();
     const float at = direction() * cursor;
     // Only real moves touch the transform, which others watch.
@@ -83,12 +104,9 @@ void ScrollList::LayoutRows() {
       Part(position, a) = at;
       row.transform->SetLocalPosition(position);
     }
-    cursor += Part(rt.sizeDelta, a) + settings.spacing;
+    cursor += Part(rt.sizeDelta(), a) + settings.spacing;
   }
   contentLength_ = cursor - (rows.empty() ? 0 : settings.spacing) + settings.padding;
-  const auto frame = WidgetFrame::Of(object());
-  viewLength_ = frame ? Part(Vec2{frame->rect.w, frame->rect.h}, a) : 0;
-  PlaceContent();
 }
 
 const std::vector<ScrollList::Row>& ScrollList::Rows() {
@@ -113,12 +131,15 @@ void ScrollList::PlaceContent() {
   const int a = along(), across = 1 - a;
   const float start = direction() < 0 ? 1.0f : 0.0f;
   // Spans the list across; as long as the rows along, hanging from the start edge.
-  Part(rt->anchorMin, across) = 0;
-  Part(rt->anchorMax, across) = 1;
-  Part(rt->pivot, across) = 0.5f;
-  Part(rt->sizeDelta, across) = 0;
-  Part(rt->anchorMin, a) = Part(rt->anchorMax, a) = Part(rt->pivot, a) = start;
-  Part(rt->sizeDelta, a) = contentLength_;
+  Vec2 anchorMin, anchorMax, pivot, size;
+  Part(anchorMax, across) = 1;
+  Part(pivot, across) = 0.5f;
+  Part(anchorMin, a) = Part(anchorMax, a) = Part(pivot, a) = start;
+  Part(size, a) = contentLength_;
+  rt->SetAnchorMin(anchorMin);
+  rt->SetAnchorMax(anchorMax);
+  rt->SetPivot(pivot);
+  rt->SetSizeDelta(size);
   Vec2 position;
   Part(position, a) = -direction() * offset_;
   if (position != rt->anchoredPosition()) rt->SetAnchoredPosition(position);

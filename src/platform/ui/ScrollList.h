@@ -91,6 +91,8 @@ class ScrollList : public PointerHandler, public FocusFollower {
   // Which way the rows run from the start: -1 down (vertical), +1 right (horizontal).
   float direction() const;
   void SetOffset(float offset);
+  // Stacks the rows and works out the content's length.
+  void PlaceRows();
   void PlaceContent();
   struct Row {
     RectTransform* rect;
@@ -99,10 +101,21 @@ class ScrollList : public PointerHandler, public FocusFollower {
   // The active rows in order, found again only after the hierarchy changed: the list lays them
   // out every frame, and looking up fifty rows' components took longer than placing them.
   const std::vector<Row>& Rows();
+  // What the rows were last laid out from. While it stands, laying them out again would set what
+  // they already have, and the list, which lays them out twice a frame, passes over them.
+  struct LaidOut {
+    uint64_t hierarchy;  // the scene's hierarchy version
+    uint64_t rows;       // the content's descendants' version, the layout's own changes included
+    ScrollAxis axis;
+    float spacing, padding;
+    bool operator==(const LaidOut&) const = default;
+  };
+  LaidOut Inputs();
 
   Handle<Object> content_;
   std::vector<Row> rows_;
   std::optional<uint64_t> rowsVersion_;  // the hierarchy version rows_ were found at
+  std::optional<LaidOut> laidOut_;
   float contentLength_ = 0;
   float viewLength_ = 0;
   float offset_ = 0;

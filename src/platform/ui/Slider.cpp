@@ -38,8 +38,8 @@ void Slider::SetNormalizedValue(float normalized) { SetValue(min_ + (max_ - min_
 
 void Slider::UpdateFill() {
   if (RectTransform* fill = fillRect.get()) {
-    fill->anchorMin.x = 0;
-    fill->anchorMax.x = normalizedValue();
+    fill->SetAnchorMin({0, fill->anchorMin().y});
+    fill->SetAnchorMax({normalizedValue(), fill->anchorMax().y});
   }
 }
 

@@ -22,7 +22,7 @@ struct WidgetPlacement {
     Vec2 pivotInParent;
     if (rect) {
       placed.rect = rect->LocalRect({parentRect.w, parentRect.h});
-      placed.pivot = rect->pivot;
+      placed.pivot = rect->pivot();
       pivotInParent = rect->AnchorPoint(parentRect) + transform.localPosition().xy();
     } else {
       placed.rect = {-parentRect.w / 2, -parentRect.h / 2, parentRect.w, parentRect.h};

@@ -55,8 +55,9 @@ void WidgetTree::Rebuild(const Object& root) {
     inputs_[i].transform = &node.object->transform();
     inputs_[i].rect = node.rect;
     inputs_[i].parent = node.parent;
+    inputs_[i].end = node.end;
   }
-  // Placed afresh by the next Place: NaN never matches a rect, bit for bit or otherwise.
+  // The root placed afresh by the next Place: NaN never matches a rect, bit for bit or otherwise.
   placements_.assign(n, {{NAN, NAN, NAN, NAN}, {}, {}});
   inners_.assign(n, {});
   rectMoved_.assign(n, 0);
@@ -67,7 +68,7 @@ void WidgetTree::Rebuild(const Object& root) {
 bool WidgetTree::Add(const Object& object, uint32_t parent) {
   const auto index = static_cast<uint32_t>(nodes_.size());
   Node node{&object, object.GetComponent<RectTransform>(), parent, 0, 0, 0, static_cast<uint32_t>(graphics_.size()), 0,
-            RectMask::Clips(object), false};
+            0, RectMask::Clips(object), false};
   object.ForEachComponent<Graphic>([&](Graphic& graphic) {
     if (!graphic.enabled()) return;
     graphics_.push_back(&graphic);
@@ -84,6 +85,7 @@ bool WidgetTree::Add(const Object& object, uint32_t parent) {
     nodes_.pop_back();  // nothing to draw and nothing to hit
     return false;
   }
+  nodes_[index].end = static_cast<uint32_t>(nodes_.size());
   nodes_[index].childrenBegin = static_cast<uint32_t>(children_.size());
   nodes_[index].childCount = static_cast<uint32_t>(kids.size());
   for (uint32_t kid : kids) {
@@ -103,21 +105,31 @@ uint32_t WidgetTree::Place(const Rect& rootRect) {
     innerStale_[0] = 1;
   }
   Inputs* inputs = inputs_.data();
-  const auto n = static_cast<uint32_t>(inputs_.size());
-  for (uint32_t i = 1; i < n; ++i) {
+  // Whether the nodes below a node need a look: its rect moved, or a transform below it changed.
+  const auto descend = [&](uint32_t i) {
     Inputs& in = inputs[i];
-    const bool stale =
-        rectMoved[in.parent] | (in.transform->version() != in.transformVersion) | (in.rect && !in.Match(*in.rect));
+    const uint64_t below = in.transform->descendantsVersion();
+    if (!rectMoved[i] && below == in.descendantsVersion) return false;
+    in.descendantsVersion = below;
+    return true;
+  };
+  // A node's tree follows it, so passing over what lies below it is a jump to the node after its
+  // tree. The nodes passed over keep their rectMoved: only nodes among them read those.
+  const auto n = static_cast<uint32_t>(inputs_.size());
+  for (uint32_t i = descend(0) ? 1 : n; i < n;) {
+    Inputs& in = inputs[i];
+    const uint64_t version = in.transform->version();
     rectMoved[i] = 0;
-    if (!stale) continue;
-    const WidgetPlacement placed = WidgetPlacement::Of(in.rect, *in.transform, placements_[in.parent].rect);
-    rectMoved[i] = !Same(placed.rect, placements_[i].rect);
-    if (rectMoved[i] && nodes_[i].graphicsCount > 0) innerStale_[i] = 1;
-    placements_[i] = placed;
-    if (in.rect) in.Take(*in.rect);
-    in.transformVersion = in.transform->version();
-    reachStale_[i] = 1;
-    highest = i;
+    if (rectMoved[in.parent] || version != in.version) {
+      const WidgetPlacement placed = WidgetPlacement::Of(in.rect, *in.transform, placements_[in.parent].rect);
+      rectMoved[i] = !Same(placed.rect, placements_[i].rect);
+      if (rectMoved[i] && nodes_[i].graphicsCount > 0) innerStale_[i] = 1;
+      placements_[i] = placed;
+      in.version = version;
+      reachStale_[i] = 1;
+      highest = i;
+    }
+    i = descend(i) ? i + 1 : in.end;
   }
   return highest;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -25,11 +24,12 @@ namespace engine::ui {
 //
 // Hidden objects, nested canvases (layers of their own) with their trees, disabled graphics
 // and masks, and leaves with nothing to draw are left out. The nodes are made afresh when the
-// scene's hierarchy version moved. A placement is worked out again when the widget's
-// RectTransform values (compared with a copy, bit for bit: they are plain fields, written
-// anywhere), its transform's version or its parent's rect changed, and a reach when anything
-// in its tree moved. So each refresh finds what changed since the last one, however it was
-// changed, and only does the arithmetic for what did.
+// scene's hierarchy version moved. A placement is worked out again when its transform's version
+// (which a change of the widget's RectTransform moves too) or its parent's rect changed, and a
+// reach when anything in its tree moved. What lies below a widget is passed over whole while its
+// transform's descendants' version and its own rect stayed. So each refresh finds what changed
+// since the last one at the cost of what changed, not of the canvas's size, and only does the
+// arithmetic for that.
 class WidgetTree {
  public:
   // An axis-aligned box by its corners; empty while min > max.
@@ -46,6 +46,7 @@ class WidgetTree {
     uint32_t slot;              // its place among its parent's children in children_
     uint32_t childrenBegin, childCount;     // its children, in order
     uint32_t graphicsBegin, graphicsCount;  // its enabled graphics, in order
+    uint32_t end;               // the index after its tree: the nodes of a tree follow it
     bool clips;                 // an enabled RectMask
     // Whether its reach is kept: once the tree has branched, at this node or above it. The
     // chain of only children down from the canvas (a panel, a list, its content) is walked
@@ -97,26 +98,18 @@ class WidgetTree {
   // and so is a probe.
   static constexpr float kSlack = 1e-3f;
 
-  // What a node is placed from, in one cache line: a refresh that finds nothing changed reads
-  // only these (and the components). The RectTransform's values are kept bit for bit: a NaN
-  // is the same NaN, and a value written back unchanged is no change.
+  // A version no transform reaches: a node made afresh is placed by the next Place.
+  static constexpr uint64_t kNever = UINT64_MAX;
+
+  // What a node is placed from, together: a refresh that finds nothing changed reads only these
+  // (and the transforms' versions).
   struct Inputs {
     const Transform* transform = nullptr;
     const RectTransform* rect = nullptr;
     uint32_t parent = 0;
-    uint64_t anchorMin = 0, anchorMax = 0, pivot = 0, sizeDelta = 0;
-    uint64_t transformVersion = 0;
-    static uint64_t Bits(Vec2 v) { return std::bit_cast<uint64_t>(v); }
-    bool Match(const RectTransform& r) const {
-      return ((anchorMin ^ Bits(r.anchorMin)) | (anchorMax ^ Bits(r.anchorMax)) | (pivot ^ Bits(r.pivot)) |
-              (sizeDelta ^ Bits(r.sizeDelta))) == 0;
-    }
-    void Take(const RectTransform& r) {
-      anchorMin = Bits(r.anchorMin);
-      anchorMax = Bits(r.anchorMax);
-      pivot = Bits(r.pivot);
-      sizeDelta = Bits(r.sizeDelta);
-    }
+    uint32_t end = 0;
+    uint64_t version = kNever;             // the transform's, when the node was last placed
+    uint64_t descendantsVersion = kNever;  // the transform's, when the nodes below were last looked at
   };
 
   void Rebuild(const Object& root);

@@ -120,7 +120,7 @@ TEST(SkeletonSprites, PartsShowTheirArtAtNativeSize) {
   auto* lid = skeleton.FindPart("lid")->GetComponent<ui::Image>();
   ASSERT_TRUE(lid);
   EXPECT_FALSE(lid->sprite()->placeholder);
-  EXPECT_EQ(skeleton.FindPart("lid")->GetComponent<ui::RectTransform>()->sizeDelta, Vec2(120, 40));
+  EXPECT_EQ(skeleton.FindPart("lid")->GetComponent<ui::RectTransform>()->sizeDelta(), Vec2(120, 40));
   EXPECT_EQ(skeleton.FindPart("joint")->GetComponent<ui::Image>(), nullptr);
   std::filesystem::remove_all(dir);
 }

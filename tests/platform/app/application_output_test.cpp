@@ -39,7 +39,7 @@ TEST_F(ApplicationOutputTest, AHeadlessOutputResizesAndTheCameraAndCanvasesFollo
   Object& close = scene.CreateObject("Close", &menu);
   auto& rt = close.AddComponent<ui::RectTransform>();
   rt.SetFixed({1, 1}, {80, 80});
-  rt.pivot = {1, 1};
+  rt.SetPivot({1, 1});
   close.AddComponent<ui::Image>();
   int clicks = 0;
   close.AddComponent<ui::Button>().onClick.AddListener([&] { ++clicks; });

@@ -331,6 +331,43 @@ TEST_F(SceneTest, SiblingOrderCanBeChanged) {
   EXPECT_EQ(b.siblingIndex(), 1);
 }
 
+// A cache of a tree passes over everything below a node while the node's descendants' version
+// stands: every change below must move it all the way up, and a change of the node itself must
+// not (a list scrolls its content every frame, its rows unchanged).
+TEST_F(SceneTest, ADescendantsVersionMovesWithEveryChangeBelowAndNotWithTheNodesOwn) {
+  struct Tree {
+    Object *root, *mid, *leaf, *other;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Tree&)> change;
+    bool rootMoves, midMoves, otherMoves;
+  } cases[] = {
+      {"the leaf moved", [](Tree& t) { t.leaf->transform().SetLocalPosition({1, 2}); }, true, true, false},
+      {"the leaf turned", [](Tree& t) { t.leaf->transform().SetLocalRotation(30); }, true, true, false},
+      {"the leaf scaled", [](Tree& t) { t.leaf->transform().SetLocalScale({2, 2, 1}); }, true, true, false},
+      {"the leaf marked changed", [](Tree& t) { t.leaf->transform().MarkChanged(); }, true, true, false},
+      {"the middle moved", [](Tree& t) { t.mid->transform().SetLocalPosition({1, 2}); }, true, false, false},
+      {"the leaf re-parented, its world pose kept", [](Tree& t) { t.leaf->SetParent(t.other); }, true, true, true},
+      {"the leaf re-parented as it is", [](Tree& t) { t.leaf->SetParent(t.other, false); }, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree t;
+    t.root = &scene.CreateObject("root");
+    t.mid = &scene.CreateObject("mid", t.root);
+    t.leaf = &scene.CreateObject("leaf", t.mid);
+    t.other = &scene.CreateObject("other");
+    const auto below = [](const Object* o) { return o->transform().descendantsVersion(); };
+    const uint64_t root = below(t.root), mid = below(t.mid), leaf = below(t.leaf), other = below(t.other);
+    c.change(t);
+    EXPECT_EQ(below(t.root) != root, c.rootMoves);
+    EXPECT_EQ(below(t.mid) != mid, c.midMoves);
+    EXPECT_EQ(below(t.other) != other, c.otherMoves);
+    EXPECT_EQ(below(t.leaf), leaf);  // nothing below the leaf
+  }
+}
+
 // Caches of the tree trust it while the version stands: every change of what is in the tree,
 // and of what takes part, must move it; moves and values must not.
 TEST_F(SceneTest, TheHierarchyVersionMovesWithEveryChangeOfTheTreeAndNotWithValues) {

@@ -32,7 +32,7 @@ struct ExpandedMenu {
     Object& o = ui.scene.CreateObject(name, &ui.canvas->object());
     auto& rt = o.AddComponent<RectTransform>();
     rt.SetFixed(corner, {100, 60});
-    rt.pivot = corner;
+    rt.SetPivot(corner);
     o.AddComponent<Image>().SetColor(Color::Hex(0xff0000));
     return o;
   }

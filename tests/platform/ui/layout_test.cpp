@@ -35,10 +35,10 @@ TEST_P(AnchorLayout, PlacesTheRectOnTheCanvas) {
   UiTestScene ui;
   Object& o = ui.scene.CreateObject("w", &ui.canvas->object());
   auto& rt = o.AddComponent<RectTransform>();
-  rt.anchorMin = c.anchorMin;
-  rt.anchorMax = c.anchorMax;
-  rt.pivot = c.pivot;
-  rt.sizeDelta = c.sizeDelta;
+  rt.SetAnchorMin(c.anchorMin);
+  rt.SetAnchorMax(c.anchorMax);
+  rt.SetPivot(c.pivot);
+  rt.SetSizeDelta(c.sizeDelta);
   rt.SetAnchoredPosition(c.position);
   ExpectRect(rt.CanvasRect(), c.expected);
 }
@@ -59,8 +59,10 @@ TEST(NestedLayout, ChildAnchorsFollowTheParentRect) {
   Object& panel = ui.Widget("panel", {100, 0}, {400, 200});
   Object& corner = ui.scene.CreateObject("corner", &panel);
   auto& rt = corner.AddComponent<RectTransform>();
-  rt.anchorMin = rt.anchorMax = rt.pivot = {1, 0};
-  rt.sizeDelta = {50, 40};
+  rt.SetAnchorMin({1, 0});
+  rt.SetAnchorMax({1, 0});
+  rt.SetPivot({1, 0});
+  rt.SetSizeDelta({50, 40});
   Object& fill = ui.scene.CreateObject("fill", &panel);  // no RectTransform: fills its parent
   ExpectRect(rt.CanvasRect(), {940 - 50, 260, 50, 40});
   ExpectRect(WidgetFrame::Of(fill)->CanvasBounds(), {540, 260, 400, 200});
@@ -76,7 +78,7 @@ TEST(NestedLayout, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
   ExpectRect(child.GetComponent<RectTransform>()->CanvasRect(), {640 + 50 - 5, 360 - 20, 10, 40});
 
   auto& rt = *panel.GetComponent<RectTransform>();
-  rt.pivot = {0, 0};
+  rt.SetPivot({0, 0});
   panel.transform().SetLocalScale({2, 2, 1});
   ExpectRect(rt.CanvasRect(), {640, 360, 400, 200});
 }
@@ -144,6 +146,37 @@ TEST_P(CanvasAtWindowSize, TapAtTheFittedPlaceClicksAndTheBarsHitNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CanvasAtWindowSize, ::testing::Values(WindowCase{1920, 1080}, WindowCase{1000, 1000}),
                          ::testing::PrintToStringParamName());
+
+// Caches of where widgets are watch the transform's versions alone: every real change of a rect
+// value must move them, up the parent chain, and a value set again as it was must not.
+TEST(RectTransformValues, ARealChangeCountsAsAChangeOfTheTransformAndTheSameValueDoesNot) {
+  struct Value {
+    const char* name;
+    Vec2 (RectTransform::*get)() const;
+    void (RectTransform::*set)(Vec2);
+  } values[] = {
+      {"anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin},
+      {"anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax},
+      {"pivot", &RectTransform::pivot, &RectTransform::SetPivot},
+      {"sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta},
+  };
+  UiTestScene ui;
+  Object& panel = ui.Widget("panel", {0, 0}, {200, 100});
+  Object& w = ui.Widget("w", {0, 0}, {20, 20}, &panel);
+  RectTransform& rt = *w.GetComponent<RectTransform>();
+  for (const Value& v : values) {
+    SCOPED_TRACE(v.name);
+    const uint64_t version = w.transform().version(), below = panel.transform().descendantsVersion();
+    const Vec2 was = (rt.*v.get)();
+    (rt.*v.set)(was);
+    EXPECT_EQ(w.transform().version(), version);
+    EXPECT_EQ(panel.transform().descendantsVersion(), below);
+    (rt.*v.set)(was + Vec2{0.25f, 0});
+    EXPECT_EQ((rt.*v.get)(), was + Vec2(0.25f, 0));
+    EXPECT_NE(w.transform().version(), version);
+    EXPECT_NE(panel.transform().descendantsVersion(), below);
+  }
+}
 
 }  // namespace
 }  // namespace engine::ui

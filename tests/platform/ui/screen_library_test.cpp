@@ -123,7 +123,7 @@ TEST_F(ScreenLibraryTest, BuildsTheTreeTheFileDescribes) {
 
   Object* play = scene.Find("menu/playBtn");
   ASSERT_TRUE(play);
-  EXPECT_EQ(play->GetComponent<RectTransform>()->sizeDelta, Vec2(300, 100));  // from the template
+  EXPECT_EQ(play->GetComponent<RectTransform>()->sizeDelta(), Vec2(300, 100));  // from the template
   EXPECT_EQ(play->GetComponent<RectTransform>()->anchoredPosition(), Vec2(0, -120));  // the node's own
   EXPECT_EQ(play->GetComponent<Button>()->hotkey, ' ');
   EXPECT_TRUE(scene.Find("menu/playBtn/label") && scene.Find("menu/playBtn/badge"));
@@ -131,7 +131,7 @@ TEST_F(ScreenLibraryTest, BuildsTheTreeTheFileDescribes) {
   EXPECT_FLOAT_EQ(scene.Find("menu/titleTxt")->GetComponent<Text>()->style.fontSize, 60);
   EXPECT_FLOAT_EQ(scene.Find("menu/titleTxt")->GetComponent<Text>()->style.outlineWidth, 3);
   EXPECT_FALSE(scene.Find("menu/stars2")->activeSelf());
-  EXPECT_EQ(scene.Find("menu/panel")->GetComponent<RectTransform>()->anchorMin, Vec2(1, 1));
+  EXPECT_EQ(scene.Find("menu/panel")->GetComponent<RectTransform>()->anchorMin(), Vec2(1, 1));
   EXPECT_EQ(library->artPaths(),
             (std::set<std::string>{"ui/button_green.svg", "ui/sound_on.svg", "ui/star.svg", "ui/coin.svg"}));
 }

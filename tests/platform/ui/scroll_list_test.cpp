@@ -81,7 +81,8 @@ TEST_F(ScrollListTest, RowsAddedReorderedResizedOrHiddenWhileTheListIsHiddenAreL
   EXPECT_EQ(RowRect(0).y, 510 - 5 - 110 - 100);
   EXPECT_FLOAT_EQ(list->maxOffset(), 910);
 
-  rows[0]->object().GetComponent<RectTransform>()->sizeDelta.y = 200;
+  RectTransform& first = *rows[0]->object().GetComponent<RectTransform>();
+  first.SetSizeDelta({first.sizeDelta().x, 200});
   list->LayoutRows();
   EXPECT_EQ(RowRect(1).y, 510 - 5 - 110 - 210 - 100);
 
@@ -94,6 +95,53 @@ TEST_F(ScrollListTest, RowsAddedReorderedResizedOrHiddenWhileTheListIsHiddenAreL
   EXPECT_EQ(RowRect(0).y, 510 - 5 - 200);
   EXPECT_FLOAT_EQ(list->maxOffset(), 900);
 }
+
+// The list passes over rows laid out as nothing changed; whatever they are laid out from that
+// changed, in the settings or in a row, by the list's hand or another's, is in the next frame.
+struct RelayoutCase {
+  const char* name;
+  void (*change)(ScrollList& list, std::vector<Button*>& rows);
+  int row;
+  Vec2 expected;  // the row's rect's corner, on the canvas
+};
+void PrintTo(const RelayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class ScrollListRelayout : public ScrollListTest, public ::testing::WithParamInterface<RelayoutCase> {};
+
+RectTransform& RectOf(Button* row) { return *row->object().GetComponent<RectTransform>(); }
+
+TEST_P(ScrollListRelayout, AChangeOfWhatTheRowsAreLaidOutFromIsInTheNextFrame) {
+  const RelayoutCase& c = GetParam();
+  Frames(2);  // laid out, and passed over
+  c.change(*list, rows);
+  ui.Frame();
+  EXPECT_EQ(RowRect(c.row).x, c.expected.x);
+  EXPECT_EQ(RowRect(c.row).y, c.expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollListRelayout,
+    ::testing::Values(
+        RelayoutCase{"MoreSpacing", [](ScrollList& l, std::vector<Button*>&) { l.settings.spacing = 20; }, 3,
+                     {460, 510 - 5 - 3 * 120 - 100}},
+        RelayoutCase{"MorePadding", [](ScrollList& l, std::vector<Button*>&) { l.settings.padding = 15; }, 0,
+                     {460, 510 - 15 - 100}},
+        RelayoutCase{"RunningAcross",
+                     // 360 long along x now; across, it keeps the place it had.
+                     [](ScrollList& l, std::vector<Button*>&) { l.settings.axis = ScrollAxis::Horizontal; }, 1,
+                     {440 + 5 + 370, 510 - 5 - 110 - 100}},
+        RelayoutCase{"ARowGrown", [](ScrollList&, std::vector<Button*>& r) { RectOf(r[0]).SetSizeDelta({360, 200}); },
+                     1, {460, 510 - 5 - 210 - 100}},
+        RelayoutCase{"ARowMovedByHand",
+                     [](ScrollList&, std::vector<Button*>& r) { r[2]->transform().SetLocalPosition({0, 0, 0}); }, 2,
+                     {460, 510 - 5 - 220 - 100}},
+        RelayoutCase{"ARowReAnchoredByHand",
+                     [](ScrollList&, std::vector<Button*>& r) {
+                       RectOf(r[2]).SetAnchorMin({0.5f, 0});
+                       RectOf(r[2]).SetAnchorMax({0.5f, 0});
+                     },
+                     2, {460, 510 - 5 - 220 - 100}}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(ScrollListTest, ADragMovesTheRowsWithThePointerAndCancelsTheRowsClick) {
   ButtonEvents events(*rows[0]);
@@ -173,7 +221,8 @@ TEST_F(ScrollListTest, ScrollIntoViewMovesTheLeastThatShowsTheRow) {
   list->ScrollIntoView(ui.Widget("elsewhere", {0, 0}, {10, 10}));
   EXPECT_FLOAT_EQ(list->offset(), 265);
 
-  rows[9]->object().GetComponent<RectTransform>()->sizeDelta.y = 500;  // longer than the list
+  RectTransform& last = *rows[9]->object().GetComponent<RectTransform>();
+  last.SetSizeDelta({last.sizeDelta().x, 500});  // longer than the list
   list->ScrollIntoView(rows[9]->object());
   EXPECT_FLOAT_EQ(list->offset(), 995);
   list->ScrollToStart();

@@ -5,6 +5,7 @@
 
 #include "UiTestScene.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollList.h"
 
 namespace engine::ui {
 namespace {
@@ -16,11 +17,13 @@ constexpr Pixel kBlack{0, 0, 0, 255};
 constexpr Vec2 kProbe{300, 200};  // design pixels from the centre
 
 // A canvas keeps where its widgets are between walks. Whatever changes after a draw and a hit
-// test, and by whichever means (a setter, a plain field, the hierarchy), the next draw and the
+// test, and by whichever means (a transform, a rect, the hierarchy), the next draw and the
 // next hit test must both see it.
 //
 // The board: three sibling rows well away from the probe, each with a small dot, so that a hit
 // test passes by trees it can rule out (where a stale layout would show), and two loose squares.
+// Over the whole canvas, a list with nothing to hit of its own: its content holds three items,
+// each with a label, away from the probe, where a change can be made far down a tree alone.
 struct Board {
   Board() {
     for (int i = 0; i < 3; ++i) {
@@ -29,6 +32,14 @@ struct Board {
     }
     target = &Fill("target", {-300, 100}, {60, 60}, 0x00ff00, nullptr);
     cover = &Fill("cover", {0, 100}, {60, 60}, 0x0000ff, nullptr);
+    list = &ui.Widget("list", {0, 0}, {1280, 720}).AddComponent<ScrollList>();
+    list->settings.spacing = 10;
+    // Laid out from the top: the items' centres at y 335, 275 and 215, between x -100 and 100.
+    for (int i = 0; i < 3; ++i) {
+      items[i] = &Fill("item" + std::to_string(i), {}, {200, 50}, 0x202000u * (i + 1), &list->content());
+      labels[i] = &Fill("label" + std::to_string(i), {}, {20, 20}, 0x002020u * (i + 1), items[i]);
+    }
+    list->LayoutRows();
   }
 
   Object& Fill(const std::string& name, Vec2 position, Vec2 size, unsigned rgb, Object* parent) {
@@ -57,6 +68,9 @@ struct Board {
   Object* dots[3] = {};
   Object* target = nullptr;
   Object* cover = nullptr;
+  ScrollList* list = nullptr;
+  Object* items[3] = {};
+  Object* labels[3] = {};
 };
 
 TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
@@ -72,23 +86,24 @@ TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
          return b.target;
        }},
       {"resized", {}, [](Board& b) {
-         b.Rect(*b.target).sizeDelta = {1240, 660};
+         b.Rect(*b.target).SetSizeDelta({1240, 660});
          return b.target;
        }},
       {"grown along one axis", [](Board& b) { b.target->transform().SetLocalPosition({-300, 200}); },
        [](Board& b) {
-         b.Rect(*b.target).sizeDelta.x = 1240;
+         b.Rect(*b.target).SetSizeDelta({1240, 60});
          return b.target;
        }},
       {"re-anchored", {},
        [](Board& b) {
-         b.Rect(*b.target).anchorMin = b.Rect(*b.target).anchorMax = {1, 1};
+         b.Rect(*b.target).SetAnchorMin({1, 1});
+         b.Rect(*b.target).SetAnchorMax({1, 1});
          b.target->transform().SetLocalPosition({-340, -160});
          return b.target;
        }},
       {"pivot moved off the probe", [](Board& b) { b.AtProbe(*b.target); },
        [](Board& b) {
-         b.Rect(*b.target).pivot = {2, 2};
+         b.Rect(*b.target).SetPivot({2, 2});
          return nullptr;
        }},
       {"scaled up", {}, [](Board& b) {
@@ -103,7 +118,7 @@ TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
       {"turned about an off-centre pivot",
        [](Board& b) {
          // The rect's centre 150 above its pivot, so 150 above the probe; turned, 150 below.
-         b.Rect(*b.target).pivot = {0.5f, -2};
+         b.Rect(*b.target).SetPivot({0.5f, -2});
          b.target->transform().SetLocalPosition({300, 350});
        },
        [](Board& b) {
@@ -119,7 +134,7 @@ TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
        }},
       {"a child grown out of its parent", {},
        [](Board& b) {
-         b.Rect(*b.dots[0]).sizeDelta = {1240, 820};
+         b.Rect(*b.dots[0]).SetSizeDelta({1240, 820});
          return b.dots[0];
        }},
       {"a child moved out of its parent", {},
@@ -130,7 +145,7 @@ TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
       {"its parent grown, a child stretched over it", [](Board& b) { b.Rect(*b.dots[0]).Stretch(); },
        [](Board& b) {
          b.rows[0]->transform().SetLocalPosition({0, 0});
-         b.Rect(*b.rows[0]).sizeDelta = {800, 600};
+         b.Rect(*b.rows[0]).SetSizeDelta({800, 600});
          return b.dots[0];
        }},
       {"hidden", [](Board& b) { b.AtProbe(*b.target); },
@@ -182,6 +197,46 @@ TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
          b.rows[2]->GetComponent<RectMask>()->SetEnabled(false);
          return b.dots[2];
        }},
+      {"a label in a list moved", {},
+       [](Board& b) {
+         b.labels[2]->transform().SetLocalPosition({300, -15});
+         return b.labels[2];
+       }},
+      {"a label in a list grown", {},
+       [](Board& b) {
+         b.Rect(*b.labels[0]).SetSizeDelta({1240, 700});
+         return b.labels[0];
+       }},
+      {"a label in a list turned about an off-centre pivot",
+       [](Board& b) {
+         // The label's centre 100 right of its pivot and 50 below: turned, 100 left and 50 above.
+         b.Rect(*b.labels[1]).SetPivot({-4.5f, 3});
+         b.labels[1]->transform().SetLocalPosition({400, -125});
+       },
+       [](Board& b) {
+         b.labels[1]->transform().SetLocalRotation(180);
+         return b.labels[1];
+       }},
+      {"the items before a label's grown, the label moved down with its own",
+       [](Board& b) { b.labels[2]->transform().SetLocalPosition({300, 0}); },
+       [](Board& b) {
+         b.Rect(*b.items[0]).SetSizeDelta({200, 65});
+         b.list->LayoutRows();
+         return b.labels[2];
+       }},
+      {"a label's and its item's values set again as they were",
+       [](Board& b) { b.labels[2]->transform().SetLocalPosition({300, -15}); },
+       [](Board& b) {
+         for (Object* o : {b.items[2], b.labels[2]}) {
+           RectTransform& r = b.Rect(*o);
+           r.SetAnchorMin(r.anchorMin());
+           r.SetAnchorMax(r.anchorMax());
+           r.SetPivot(r.pivot());
+           r.SetSizeDelta(r.sizeDelta());
+         }
+         b.list->LayoutRows();
+         return b.labels[2];
+       }},
       {"brought to the front",
        [](Board& b) {
          b.AtProbe(*b.target);
@@ -201,6 +256,29 @@ TEST(WidgetTreeTest, EveryKindOfChangeIsSeenByTheNextDrawAndHitAlike) {
     const Object* there = c.change(b);
     EXPECT_EQ(b.Hit(), c.takesPointer ? there : nullptr);
     EXPECT_EQ(b.Drawn(), there ? Board::ColourOf(*there) : kBlack);
+  }
+}
+
+// The handlers of one pointer run between the hit tests of the next, in the same frame: a tap
+// that moves or grows a widget onto the probe, then a tap on the probe.
+TEST(WidgetTreeTest, AChangeBetweenTwoHitTestsOfAFrameIsSeenByTheSecond) {
+  const std::function<void(Object&)> changes[] = {
+      [](Object& o) { o.transform().SetLocalPosition(kProbe); },
+      [](Object& o) { o.GetComponent<RectTransform>()->SetSizeDelta({1240, 660}); },
+  };
+  for (const auto& change : changes) {
+    UiTestScene ui;
+    Button& mover = ui.AddButton("mover", {-300, -200});
+    Button& target = ui.AddButton("target", {-300, 100});
+    mover.onClick.AddListener([&] { change(target.object()); });
+    testing::ButtonEvents events(target);
+    ui.Frame();
+    ui.Pointer(PointerEvent::Kind::Down, {-300, -200}, 0);
+    ui.Pointer(PointerEvent::Kind::Up, {-300, -200}, 0);
+    ui.Pointer(PointerEvent::Kind::Down, kProbe, 1);
+    ui.Pointer(PointerEvent::Kind::Up, kProbe, 1);
+    ui.Frame();
+    EXPECT_EQ(events.click, 1);
   }
 }
 
