@@ -100,18 +100,6 @@ bool Renderer::ResizeOffscreen(int width, int height) {
   return true;
 }
 
-int Renderer::outputWidth() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return w;
-}
-
-int Renderer::outputHeight() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return h;
-}
-
 Vec2 Renderer::outputSize() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

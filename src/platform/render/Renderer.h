@@ -43,10 +43,10 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();
 
-  int outputWidth() const;
-  int outputHeight() const;
   // One query for both sides: canvases ask for it in every hit test and list layout.
   Vec2 outputSize() const;
+  int outputWidth() const { return static_cast<int>(outputSize().x); }
+  int outputHeight() const { return static_cast<int>(outputSize().y); }
   bool offscreen() const { return surface_ != nullptr; }
 
   void Clear(Color color);
