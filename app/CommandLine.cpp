@@ -57,6 +57,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (const std::string* v = value("a file")) cl.app.finalScreenshot = *v;
     } else if (a == "--script") {
       if (const std::string* v = value("a file")) cl.script = *v;
+      cl.app.fixedFrameTime = true;
     } else if (a == "--data-dir") {
       const std::string* v = value("a folder");
       if (!v) break;

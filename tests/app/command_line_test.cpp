@@ -19,6 +19,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   const CommandLine scripted = ParseCommandLine({"--script", "walk.txt", "--screenshot", "end.png"});
   ASSERT_EQ(scripted.error, "");
   EXPECT_EQ(scripted.script, "walk.txt");
+  // A walk steps the same fixed frames in a window as headless, so it plays out the same.
+  EXPECT_TRUE(scripted.app.fixedFrameTime);
   EXPECT_EQ(ParseCommandLine({"--simulate", "5", "--seed", "3"}).simulateRallies, 5);
 }
 
@@ -26,6 +28,7 @@ TEST(CommandLineTest, DefaultsRunWindowedForever) {
   const CommandLine cl = ParseCommandLine({});
   EXPECT_EQ(cl.error, "");
   EXPECT_FALSE(cl.app.headless);
+  EXPECT_FALSE(cl.app.fixedFrameTime);
   EXPECT_EQ(cl.app.maxFrames, -1);
   EXPECT_FALSE(cl.app.seed.has_value());
 }

@@ -17,7 +17,10 @@ struct AppSettings {
   std::filesystem::path screenDirectory;  // where screen files are read from
   int maxFrames = -1;                   // stop after this many frames (--frames N); -1 runs on
   std::string finalScreenshot;          // written after the last frame (--screenshot PATH)
-  double headlessFrameSeconds = 1.0 / 60;
+  // Headless, and for a scripted walk in a window too, every frame lasts this much game time, so
+  // a walk plays out the same wherever it runs; otherwise a window's frames take real time.
+  double fixedFrameSeconds = 1.0 / 60;
+  bool fixedFrameTime = false;
 };
 
 }  // namespace engine

@@ -149,7 +149,7 @@ bool Application::ResizeOutput(int width, int height) {
 }
 
 double Application::NextFrameSeconds() {
-  if (settings_.headless) return settings_.headlessFrameSeconds;
+  if (settings_.headless || settings_.fixedFrameTime) return settings_.fixedFrameSeconds;
   const uint64_t now = SDL_GetPerformanceCounter();
   const double seconds = lastCounter_ == 0 ? 1.0 / 60 : double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
