@@ -31,6 +31,16 @@ Object& Panel(const char* name, Object& parent, Vec2 anchor, Vec2 size, Vec2 pos
   return o;
 }
 
+// Along the real bottom edge of any window, its whole width.
+Object& BottomStrip(const char* name, Object& parent, Color color) {
+  Object& o = Panel(name, parent, {0.5f, 0}, {1280, 90}, {0, 45}, color);
+  auto& rect = *o.GetComponent<ui::RectTransform>();
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 0});
+  rect.SetSizeDelta({0, 90});
+  return o;
+}
+
 ui::Text& Label(const char* name, Object& parent, Vec2 position, Vec2 size, const std::string& text, float fontSize) {
   ui::TextStyle style;
   style.fontSize = fontSize;
@@ -75,17 +85,17 @@ void HouseAdService::Build() {
   overlay.fitMode = ui::CanvasFit::Mode::Expand;
   Object& strip = scene_.CreateObject("Overlay", &root);
   strip.AddComponent<ui::Canvas>(overlay);
-  Object& banner = Panel("Banner", strip, {0.5f, 0}, {1280, 90}, {0, 45}, Color::Hex(0x29366f, 0.95f));
-  auto& bannerRect = *banner.GetComponent<ui::RectTransform>();
-  bannerRect.SetAnchorMin({0, 0});  // the whole width of the window
-  bannerRect.SetAnchorMax({1, 0});
-  bannerRect.SetSizeDelta({0, 90});
+  Object& banner = BottomStrip("Banner", strip, Color::Hex(0x29366f, 0.95f));
   Label("Text", banner, {0, 0}, {1200, 80}, settings_.bannerText, 30);
   banner.SetActive(false);
   banner_ = &banner;
-  ui::Text& notice = Label("Notice", strip, {0, 200}, {900, 80}, "", 38);
-  notice.object().SetActive(false);
-  noticeText_ = &notice;
+  // A note takes the banner's place for a moment, on a strip of its own that reads on any
+  // screen behind it, clear of the game's title and buttons.
+  Object& notice = BottomStrip("Notice", strip, Color::Hex(0x3b5dc9));
+  noticeText_ = &Label("Text", notice, {0, 0}, {1200, 80}, "", 34);
+  notice.GetComponent<ui::Image>()->raycastTarget = false;  // taps go through to the game
+  notice.SetActive(false);
+  notice_ = &notice;
 
   ui::CanvasSettings modal = overlay;
   modal.order = settings_.canvasOrder + 1;
@@ -123,7 +133,8 @@ bool HouseAdService::bannerShown() const {
 
 std::string HouseAdService::notice() const {
   const ui::Text* text = noticeText_.get();
-  return text && text->object().activeSelf() ? text->text() : std::string();
+  const Object* notice = notice_.get();
+  return text && notice && notice->activeSelf() ? text->text() : std::string();
 }
 
 void HouseAdService::ShowCard(Object& card) {
@@ -202,17 +213,18 @@ void HouseAdService::ShareApp() {
 }
 
 void HouseAdService::ShowNotice(const std::string& text) {
-  ui::Text* notice = noticeText_.get();
-  if (!notice) return;
-  notice->StopAllRoutines();
-  notice->SetText(text);
-  notice->object().SetActive(true);
-  notice->StartRoutine(HideNoticeLater());
+  ui::Text* noticeText = noticeText_.get();
+  Object* notice = notice_.get();
+  if (!noticeText || !notice) return;
+  noticeText->StopAllRoutines();
+  noticeText->SetText(text);
+  notice->SetActive(true);
+  noticeText->StartRoutine(HideNoticeLater());
 }
 
 Routine HouseAdService::HideNoticeLater() {
   co_await WaitRealtime(settings_.noticeSeconds);
-  if (ui::Text* notice = noticeText_.get()) notice->object().SetActive(false);
+  if (Object* notice = notice_.get()) notice->SetActive(false);
 }
 
 }  // namespace engine

@@ -90,6 +90,7 @@ class HouseAdService : public AdService {
   Handle<Object> rewardedCard_;
   Handle<ui::Text> countdownText_;
   Handle<Object> banner_;
+  Handle<Object> notice_;
   Handle<ui::Text> noticeText_;
 };
 

@@ -155,20 +155,30 @@ TEST_F(HouseAdTest, BannerShowsAlongTheBottomWithoutBlockingTheRestOfTheScreen) 
   EXPECT_FALSE(ads.bannerShown());
 }
 
-TEST(HouseAdLayoutTest, TheBannerSpansTheBottomOfAWindowOfAnyShape) {
+// Screen rects (y down) of an overlay widget.
+Rect OnScreen(Scene& scene, const char* path) {
+  Object* o = scene.Find(path);
+  if (!o) ADD_FAILURE() << path << " is missing";
+  const auto frame = o ? ui::WidgetFrame::Of(*o) : std::nullopt;
+  if (!frame || !frame->canvas) return {};
+  return frame->canvas->fit().ScreenRect(frame->CanvasBounds());
+}
+
+TEST(HouseAdLayoutTest, TheBannerAndANoticeInItsPlaceSpanTheBottomOfAnyWindow) {
   for (const Vec2 output : {Vec2(1280, 720), Vec2(2340, 1080), Vec2(1024, 768), Vec2(1080, 1920)}) {
     UiTestScene ui(int(output.x), int(output.y));
     HouseAdService ads(ui.scene);
     ads.ShowBanner();
+    ads.OpenRatingPage();
     ui.Frame();
-    Object* banner = ui.scene.Find("HouseAds/Overlay/Banner");
-    ASSERT_TRUE(banner);
-    const auto frame = ui::WidgetFrame::Of(*banner);
-    ASSERT_TRUE(frame && frame->canvas);
-    const Rect onScreen = frame->canvas->fit().ScreenRect(frame->CanvasBounds());
-    EXPECT_NEAR(onScreen.x, 0, 1) << output.x << "x" << output.y;
-    EXPECT_NEAR(onScreen.x + onScreen.w, output.x, 1) << output.x << "x" << output.y;
-    EXPECT_NEAR(onScreen.y + onScreen.h, output.y, 1) << "at the bottom edge of " << output.x << "x" << output.y;
+    // The notice was bare text over the middle of the screen, on top of the game's title.
+    for (const char* path : {"HouseAds/Overlay/Banner", "HouseAds/Overlay/Notice"}) {
+      const Rect strip = OnScreen(ui.scene, path);
+      EXPECT_NEAR(strip.x, 0, 1) << path << " in " << output.x << "x" << output.y;
+      EXPECT_NEAR(strip.x + strip.w, output.x, 1) << path << " in " << output.x << "x" << output.y;
+      EXPECT_NEAR(strip.y + strip.h, output.y, 1) << path << " at the bottom edge of " << output.x << "x" << output.y;
+      EXPECT_LT(strip.h, output.y * 0.15f) << path << " in " << output.x << "x" << output.y;
+    }
   }
 }
 
@@ -184,6 +194,15 @@ TEST_F(HouseAdTest, SharingCopiesTheLineAndNoticesComeAndGo) {
   EXPECT_EQ(ads.notice(), ads.settings().shareFailedNotice);
   ads.OpenRatingPage();
   EXPECT_EQ(ads.notice(), ads.settings().ratingNotice);
+}
+
+TEST_F(HouseAdTest, ANoticeLetsTapsThroughToTheButtonUnderIt) {
+  ui::Button& back = ui.AddButton("back", {0, -320});  // where the notice's strip stands
+  ButtonEvents events(back);
+  ads.OpenRatingPage();
+  ui.Tap({0, -320});
+  EXPECT_EQ(ads.notice(), ads.settings().ratingNotice);
+  EXPECT_EQ(events.click, 1);
 }
 
 }  // namespace
