@@ -17,12 +17,14 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/WidgetFrame.h"
+#include "../platform/ui/ScreenRectOf.h"
 #include "support/GameHarness.h"
 
 namespace {
 
 using engine::Rect;
 using engine::Vec2;
+using engine::ui::testing::ScreenRectOf;
 
 struct Shape {
   int width, height;
@@ -43,16 +45,10 @@ Rgb PixelAt(SDL_Surface* s, int x, int y) {
   return {r, g, b};
 }
 
-// Where the object is drawn, in output pixels, before any clipping.
-Rect ScreenRectOf(const engine::Object& object) {
-  const auto frame = engine::ui::WidgetFrame::Of(object);
-  return frame->canvas->fit().ScreenRect(frame->CanvasBounds());
-}
-
 // Every drawn widget under `root` with the part of it that shows: clipped by the masks above it.
 void CollectShown(const engine::Object& object, Rect clip, std::vector<std::pair<const engine::Object*, Rect>>& out) {
   if (!object.activeInHierarchy()) return;
-  const Rect own = ScreenRectOf(object);
+  const Rect own = ScreenRectOf(object).value();
   if (engine::ui::RectMask::Clips(object)) clip = clip.Intersection(own);
   if (clip.empty()) return;
   if (object.GetComponent<engine::ui::Graphic>()) {
@@ -84,7 +80,7 @@ TEST_P(DemoScreenshotTest, EveryWidgetIsOnTheScreenAndTheCornerWidgetsAreInItsCo
   };
   for (const Corner& c : {Corner{"DemoUI/dropBtn", false, false}, Corner{"DemoUI/videoBtn", true, false},
                           Corner{"DemoUI/palsBtn", false, true}, Corner{"DemoUI/aboutBtn", true, true}}) {
-    const Rect r = ScreenRectOf(*game.Find(c.path));
+    const Rect r = ScreenRectOf(*game.Find(c.path)).value();
     const float side = c.right ? output.x - (r.x + r.w) : r.x;
     const float edge = c.bottom ? output.y - (r.y + r.h) : r.y;
     EXPECT_TRUE(side >= 0 && side <= margin && edge >= 0 && edge <= margin)
@@ -110,7 +106,7 @@ TEST_P(DemoScreenshotTest, EveryWidgetIsOnTheScreenAndTheCornerWidgetsAreInItsCo
       colours.insert((p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3));
     }
   // The drop button's face is green where the picture has it.
-  const Rect drop = ScreenRectOf(*game.Find("DemoUI/dropBtn"));
+  const Rect drop = ScreenRectOf(*game.Find("DemoUI/dropBtn")).value();
   int green = 0, seen = 0;
   for (float y = drop.y + drop.h * 0.2f; y < drop.y + drop.h * 0.8f; y += 3)
     for (float x = drop.x + drop.w * 0.05f; x < drop.x + drop.w * 0.95f; x += 3) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "../ui/ScreenRectOf.h"
 #include "../ui/UiTestScene.h"
 #include "platform/ads/HouseAdService.h"
 #include "platform/ui/Canvas.h"
@@ -155,15 +157,6 @@ TEST_F(HouseAdTest, BannerShowsAlongTheBottomWithoutBlockingTheRestOfTheScreen) 
   EXPECT_FALSE(ads.bannerShown());
 }
 
-// Screen rects (y down) of an overlay widget.
-Rect OnScreen(Scene& scene, const char* path) {
-  Object* o = scene.Find(path);
-  if (!o) ADD_FAILURE() << path << " is missing";
-  const auto frame = o ? ui::WidgetFrame::Of(*o) : std::nullopt;
-  if (!frame || !frame->canvas) return {};
-  return frame->canvas->fit().ScreenRect(frame->CanvasBounds());
-}
-
 TEST(HouseAdLayoutTest, TheBannerAndANoticeInItsPlaceSpanTheBottomOfAnyWindow) {
   for (const Vec2 output : {Vec2(1280, 720), Vec2(2340, 1080), Vec2(1024, 768), Vec2(1080, 1920)}) {
     UiTestScene ui(int(output.x), int(output.y));
@@ -173,7 +166,11 @@ TEST(HouseAdLayoutTest, TheBannerAndANoticeInItsPlaceSpanTheBottomOfAnyWindow) {
     ui.Frame();
     // The notice was bare text over the middle of the screen, on top of the game's title.
     for (const char* path : {"HouseAds/Overlay/Banner", "HouseAds/Overlay/Notice"}) {
-      const Rect strip = OnScreen(ui.scene, path);
+      Object* o = ui.scene.Find(path);
+      ASSERT_TRUE(o) << path;
+      const std::optional<Rect> onScreen = ui::testing::ScreenRectOf(*o);
+      ASSERT_TRUE(onScreen) << path;
+      const Rect& strip = *onScreen;
       EXPECT_NEAR(strip.x, 0, 1) << path << " in " << output.x << "x" << output.y;
       EXPECT_NEAR(strip.x + strip.w, output.x, 1) << path << " in " << output.x << "x" << output.y;
       EXPECT_NEAR(strip.y + strip.h, output.y, 1) << path << " at the bottom edge of " << output.x << "x" << output.y;
