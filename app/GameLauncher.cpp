@@ -9,8 +9,8 @@
 #include "platform/app/PlayerActions.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Scene.h"
-#include "scene/DemoScene.h"
-#include "scene/GameScene.h"
+#include "builders/DemoScene.h"
+#include "builders/GameScene.h"
 
 namespace {
 

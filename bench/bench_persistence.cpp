@@ -15,7 +15,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
 #include "profile/GameManager.h"
-#include "scene/Catalogs.h"
+#include "builders/Catalogs.h"
 
 namespace {
 

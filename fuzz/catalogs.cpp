@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "support/FuzzInput.h"
-#include "scene/Catalogs.h"
+#include "builders/Catalogs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> files = CatalogFileNames();

@@ -13,8 +13,8 @@
 #include "platform/io/ContentError.h"
 #include "platform/io/TemporaryDirectory.h"
 #include "platform/ui/ScreenLibrary.h"
-#include "scene/DemoScene.h"
-#include "scene/ScreenClasses.h"
+#include "builders/DemoScene.h"
+#include "builders/ScreenClasses.h"
 
 namespace {
 

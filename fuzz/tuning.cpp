@@ -6,8 +6,8 @@
 #include "platform/core/Scene.h"
 #include "platform/device/Random.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "scene/arenas/ArenaBuilder.h"
-#include "scene/fighters/PairTemplate.h"
+#include "builders/arenas/ArenaBuilder.h"
+#include "builders/fighters/PairTemplate.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/io/TemporaryDirectory.h"
 #include "platform/ui/Utf8.h"
 #include "profile/GameManager.h"
-#include "scene/Catalogs.h"
+#include "builders/Catalogs.h"
 
 namespace {
 

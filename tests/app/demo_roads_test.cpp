@@ -18,9 +18,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
-#include "scene/demo/DemoController.h"
-#include "scene/demo/DemoPalRow.h"
-#include "scene/demo/DemoPalsPanel.h"
+#include "builders/demo/DemoController.h"
+#include "builders/demo/DemoPalRow.h"
+#include "builders/demo/DemoPalsPanel.h"
 #include "support/GameHarness.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "scene/DemoScene.h"
+#include "builders/DemoScene.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {

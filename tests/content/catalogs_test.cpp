@@ -1,4 +1,4 @@
-#include "scene/Catalogs.h"
+#include "builders/Catalogs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
 #include "profile/GameManager.h"
-#include "scene/Services.h"
+#include "builders/Services.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/core/Scene.h"
 #include "platform/io/ContentError.h"
 #include "platform/ui/ScreenLibrary.h"
-#include "scene/DemoScene.h"
-#include "scene/ScreenClasses.h"
+#include "builders/DemoScene.h"
+#include "builders/ScreenClasses.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "scene/arenas/ArenaBuilder.h"
-#include "scene/fighters/PairLayers.h"
-#include "scene/fighters/PairTemplate.h"
+#include "builders/arenas/ArenaBuilder.h"
+#include "builders/fighters/PairLayers.h"
+#include "builders/fighters/PairTemplate.h"
 
 using namespace engine;
 

@@ -11,8 +11,8 @@
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "scene/arenas/ArenaBuilder.h"
-#include "scene/fighters/PairTemplate.h"
+#include "builders/arenas/ArenaBuilder.h"
+#include "builders/fighters/PairTemplate.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
-#include "scene/arenas/ArenaCatalog.h"
-#include "scene/fighters/FighterTuning.h"
+#include "builders/arenas/ArenaCatalog.h"
+#include "builders/fighters/FighterTuning.h"
 #include "support/TemporaryDirectory.h"
 
 using engine::Json;

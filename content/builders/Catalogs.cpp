@@ -1,4 +1,4 @@
-#include "scene/Catalogs.h"
+#include "builders/Catalogs.h"
 
 #include <cassert>
 #include <climits>

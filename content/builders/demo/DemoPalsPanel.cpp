@@ -1,4 +1,4 @@
-#include "scene/demo/DemoPalsPanel.h"
+#include "builders/demo/DemoPalsPanel.h"
 
 #include "platform/anim/Ease.h"
 #include "platform/core/Object.h"
@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Tween.h"
-#include "scene/demo/DemoPalRow.h"
+#include "builders/demo/DemoPalRow.h"
 
 void DemoPalsPanel::Bind(engine::ui::NodeBinder& b) {
   b.Bind(palsList, "palsList");

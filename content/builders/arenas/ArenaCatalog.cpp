@@ -1,10 +1,10 @@
-#include "scene/arenas/ArenaCatalog.h"
+#include "builders/arenas/ArenaCatalog.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
-#include "scene/Catalogs.h"
+#include "builders/Catalogs.h"
 
 using engine::ContentNode;
 using engine::NumberRange;

@@ -1,4 +1,4 @@
-#include "scene/fighters/PairLayers.h"
+#include "builders/fighters/PairLayers.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "scene/demo/DemoAboutPopup.h"
+#include "builders/demo/DemoAboutPopup.h"
 
 #include "platform/anim/Ease.h"
 #include "platform/core/Object.h"

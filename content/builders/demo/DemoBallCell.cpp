@@ -1,4 +1,4 @@
-#include "scene/demo/DemoBallCell.h"
+#include "builders/demo/DemoBallCell.h"
 
 #include "platform/core/Object.h"
 #include "platform/ui/Animator.h"
@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
 #include "platform/ui/ScrollView.h"
-#include "scene/demo/DemoController.h"
+#include "builders/demo/DemoController.h"
 
 void DemoBallCell::Bind(engine::ui::NodeBinder& b) {
   b.BindOwn(animator);

@@ -1,4 +1,4 @@
-#include "scene/demo/DemoCamera.h"
+#include "builders/demo/DemoCamera.h"
 
 #include <algorithm>
 

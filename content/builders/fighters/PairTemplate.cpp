@@ -1,4 +1,4 @@
-#include "scene/fighters/PairTemplate.h"
+#include "builders/fighters/PairTemplate.h"
 
 #include <cmath>
 

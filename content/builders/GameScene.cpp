@@ -1,4 +1,4 @@
-#include "scene/GameScene.h"
+#include "builders/GameScene.h"
 
 #include "audio/AudioManager.h"
 #include "audio/AudioService.h"
@@ -7,10 +7,10 @@
 #include "platform/core/Object.h"
 #include "platform/io/ContentError.h"
 #include "profile/GameManager.h"
-#include "scene/MatchService.h"
+#include "builders/MatchService.h"
 #include "scene/Poolers.h"
-#include "scene/ScreenService.h"
-#include "scene/Services.h"
+#include "builders/ScreenService.h"
+#include "builders/Services.h"
 #include "ui/menus/UI.h"
 
 namespace {

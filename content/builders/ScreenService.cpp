@@ -1,4 +1,4 @@
-#include "scene/ScreenService.h"
+#include "builders/ScreenService.h"
 
 #include "match/GameController.h"
 #include "platform/core/Object.h"
@@ -8,7 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenLibrary.h"
 #include "scene/MultiScreen.h"
-#include "scene/ScreenClasses.h"
+#include "builders/ScreenClasses.h"
 #include "ui/menus/UI.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "scene/arenas/ArenaCatalog.h"
+#include "builders/arenas/ArenaCatalog.h"
 
 namespace engine {
 class Object;

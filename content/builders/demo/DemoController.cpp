@@ -1,4 +1,4 @@
-#include "scene/demo/DemoController.h"
+#include "builders/demo/DemoController.h"
 
 #include <cmath>
 
@@ -17,8 +17,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "scene/demo/DemoAboutPopup.h"
-#include "scene/demo/DemoPalsPanel.h"
+#include "builders/demo/DemoAboutPopup.h"
+#include "builders/demo/DemoPalsPanel.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "scene/Services.h"
+#include "builders/Services.h"
 
 #include "persistence/EncryptHelper.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "profile/GameManager.h"
-#include "scene/Catalogs.h"
+#include "builders/Catalogs.h"
 
 GameManager& CreateProfileService(engine::Scene& scene, const std::string& contentDataDirectory) {
   ProfileSettings settings = LoadProfileSettings(contentDataDirectory);

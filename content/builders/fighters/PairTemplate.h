@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/core/Template.h"
-#include "scene/fighters/FighterTuning.h"
+#include "builders/fighters/FighterTuning.h"
 
 // Skins by character slug (the art folder under content/art/characters/).
 struct PairSkins {

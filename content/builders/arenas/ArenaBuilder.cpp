@@ -1,4 +1,4 @@
-#include "scene/arenas/ArenaBuilder.h"
+#include "builders/arenas/ArenaBuilder.h"
 
 #include <cassert>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scene/DemoScene.h"
+#include "builders/DemoScene.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -12,12 +12,12 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/ScreenLibrary.h"
 #include "platform/ui/Widgets.h"
-#include "scene/demo/DemoAboutPopup.h"
-#include "scene/demo/DemoBallCell.h"
-#include "scene/demo/DemoCamera.h"
-#include "scene/demo/DemoController.h"
-#include "scene/demo/DemoPalRow.h"
-#include "scene/demo/DemoPalsPanel.h"
+#include "builders/demo/DemoAboutPopup.h"
+#include "builders/demo/DemoBallCell.h"
+#include "builders/demo/DemoCamera.h"
+#include "builders/demo/DemoController.h"
+#include "builders/demo/DemoPalRow.h"
+#include "builders/demo/DemoPalsPanel.h"
 
 namespace {
 

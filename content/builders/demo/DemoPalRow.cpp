@@ -1,4 +1,4 @@
-#include "scene/demo/DemoPalRow.h"
+#include "builders/demo/DemoPalRow.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "scene/fighters/FighterTuning.h"
+#include "builders/fighters/FighterTuning.h"
 
 #include <filesystem>
 

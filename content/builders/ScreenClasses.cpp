@@ -1,4 +1,4 @@
-#include "scene/ScreenClasses.h"
+#include "builders/ScreenClasses.h"
 
 #include "platform/ui/ScreenLibrary.h"
 #include "ui/hud/UIIngame.h"

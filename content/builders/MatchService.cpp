@@ -1,4 +1,4 @@
-#include "scene/MatchService.h"
+#include "builders/MatchService.h"
 
 #include "fighters/Ground.h"
 #include "match/GameController.h"
@@ -7,10 +7,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollow.h"
 #include "scene/BackdropHolder.h"
-#include "scene/arenas/ArenaBuilder.h"
-#include "scene/arenas/ArenaCatalog.h"
-#include "scene/fighters/FighterTuning.h"
-#include "scene/fighters/PairTemplate.h"
+#include "builders/arenas/ArenaBuilder.h"
+#include "builders/arenas/ArenaCatalog.h"
+#include "builders/fighters/FighterTuning.h"
+#include "builders/fighters/PairTemplate.h"
 
 using engine::Object;
 
