@@ -98,6 +98,24 @@ void NodeBinder::Value(std::vector<std::string>& field, std::string_view name, s
   field = Texts(values_, "values", name, minCount, "texts");
 }
 
+template <class Item, class Read>
+std::vector<Item> NodeBinder::ValueList(std::string_view name, size_t minCount, Read read) const {
+  // Read as content, so a bad item is named and ruled like every other content value.
+  const ContentReader reader(file_, Json::object({{"list", Member(values_, "values", name)}}), ContentReader::Parsed());
+  const ContentNode list = reader.root().Member("list").WithPath(node_.Path() + "/" + std::string(name));
+  std::vector<Item> items;
+  for (const ContentNode& item : list.Items(minCount)) items.push_back(read(item));
+  return items;
+}
+
+void NodeBinder::Value(std::vector<float>& field, std::string_view name, size_t minCount) const {
+  field = ValueList<float>(name, minCount, [](const ContentNode& item) { return item.Float(); });
+}
+
+void NodeBinder::Value(std::vector<Vec2>& field, std::string_view name, size_t minCount) const {
+  field = ValueList<Vec2>(name, minCount, [](const ContentNode& item) { return item.Vector(); });
+}
+
 void NodeBinder::Value(std::string& field, std::string_view name) const {
   const Json& v = Member(values_, "values", name);
   if (!v.is_string()) Fail(name, "must be a text");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
 #include "platform/io/Json.h"
@@ -61,6 +62,10 @@ class NodeBinder {
   void Value(std::string& field, std::string_view name) const;
   // A list of texts, at least minCount long.
   void Value(std::vector<std::string>& field, std::string_view name, size_t minCount) const;
+  // A list of numbers, at least minCount long.
+  void Value(std::vector<float>& field, std::string_view name, size_t minCount) const;
+  // A list of [x, y] vectors, at least minCount long (places, by index: "pos": [[0, 10], [80, 40]]).
+  void Value(std::vector<Vec2>& field, std::string_view name, size_t minCount) const;
 
   [[noreturn]] void Fail(std::string_view name, const std::string& rule) const;
 
@@ -68,6 +73,10 @@ class NodeBinder {
   Object* FindChild(std::string_view name) const;
   Object& Child(std::string_view name) const;
   const Json& Member(const Json& table, const char* tableName, std::string_view name) const;
+  // The items of a list in "values", at least minCount of them, each read by `read` from its
+  // content node (which names it "node/name[2]" in messages).
+  template <class Item, class Read>
+  std::vector<Item> ValueList(std::string_view name, size_t minCount, Read read) const;
   // The member as a list of at least minCount texts; `what` says what each text is.
   std::vector<std::string> Texts(const Json& table, const char* tableName, std::string_view name, size_t minCount,
                                  const char* what) const;
