@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/core/Scene.h"
 #include "platform/io/ContentError.h"
 #include "platform/io/ContentReader.h"
 #include "platform/ui/ScreenLibrary.h"
@@ -12,7 +13,7 @@
 
 namespace engine::ui {
 
-NodeBinder::NodeBinder(const ScreenLibrary& library, Object& node, std::string file, const Json& values,
+NodeBinder::NodeBinder(ScreenLibrary& library, Object& node, std::string file, const Json& values,
                        const Json& sprites)
     : library_(library), node_(node), file_(std::move(file)), values_(values), sprites_(sprites) {}
 
@@ -76,6 +77,13 @@ void NodeBinder::Bind(std::vector<SpriteRef>& field, std::string_view name, size
 void NodeBinder::Bind(const Template*& field, std::string_view name) const {
   field = library_.FindTemplate(file_, name);
   if (!field) Fail(name, "is missing: " + file_ + " needs a template named \"" + std::string(name) + "\"");
+}
+
+bool NodeBinder::TemplateRootCarries(const Template& tmpl, bool (*carries)(Object& root)) const {
+  Object& copy = library_.BuildOutOfSight(tmpl);
+  const bool carried = carries(copy);
+  library_.scene().Destroy(copy);
+  return carried;
 }
 
 void NodeBinder::Value(float& field, std::string_view name) const {

@@ -75,6 +75,9 @@ class ScreenLibrary {
   std::shared_ptr<const AnimatorController> FindAnimation(std::string_view name) const;
   const ComponentFactory* FindFactory(std::string_view name) const;
 
+  // A copy of the template under an inactive object, where nothing in it wakes; for checks.
+  Object& BuildOutOfSight(const Template& tmpl);
+
   // Every art path the files built so far name, for checks that the art exists.
   const std::set<std::string>& artPaths() const { return artPaths_; }
   void NoteArt(const std::string& path) { artPaths_.insert(path); }
