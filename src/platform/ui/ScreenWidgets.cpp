@@ -112,23 +112,30 @@ void ReadText(const ScreenLibrary& library, const ContentNode& node, Object& obj
     if (const auto v = node.Find("raycast")) label.raycastTarget = v->Bool();
 }
 
-// true or {"hotkey": "z", "interactable", "focusable"}.
+KeyCode ReadKey(const ContentNode& node) {
+  const auto key = KeyFromName(node.Text());
+  if (!key) node.Fail("names no key the game knows");
+  return *key;
+}
+
+// true or {"hotkey": "z" | ["m", "space"], "interactable", "focusable"}.
 void ReadButton(const ContentNode& node, Object& object) {
-  KeyCode hotkey = 0;
+  std::vector<KeyCode> hotkeys;
   bool interactable = true, focusable = true;
   if (!node.IsObject()) {
     if (!node.Bool()) return;
   } else {
     node.AllowOnly({"hotkey", "interactable", "focusable"});
     if (const auto v = node.Find("hotkey")) {
-      const auto key = KeyFromName(v->Text());
-      if (!key) v->Fail("names no key the game knows");
-      hotkey = *key;
+      if (v->IsArray())
+        for (const ContentNode& key : v->Items(1)) hotkeys.push_back(ReadKey(key));
+      else
+        hotkeys.push_back(ReadKey(*v));
     }
     if (const auto v = node.Find("interactable")) interactable = v->Bool();
     if (const auto v = node.Find("focusable")) focusable = v->Bool();
   }
-  Button& button = widgets::AddButton(object, hotkey);
+  Button& button = widgets::AddButton(object, std::move(hotkeys));
   button.SetInteractable(interactable);
   button.focusable = focusable;
 }

@@ -139,7 +139,7 @@ TEST_F(ScreenLibraryTest, BuildsTheTreeTheFileDescribes) {
   ASSERT_TRUE(play);
   EXPECT_EQ(play->GetComponent<RectTransform>()->sizeDelta(), Vec2(300, 100));  // from the template
   EXPECT_EQ(play->GetComponent<RectTransform>()->anchoredPosition(), Vec2(0, -120));  // the node's own
-  EXPECT_EQ(play->GetComponent<Button>()->hotkey, ' ');
+  EXPECT_EQ(play->GetComponent<Button>()->hotkeys, std::vector<KeyCode>{' '});
   EXPECT_TRUE(scene.Find("menu/playBtn/label") && scene.Find("menu/playBtn/badge"));
   EXPECT_EQ(scene.Find("menu/playBtn/label")->GetComponent<Text>()->text(), "Play");
   EXPECT_FLOAT_EQ(scene.Find("menu/titleTxt")->GetComponent<Text>()->style.fontSize, 60);
@@ -221,6 +221,8 @@ TEST_F(ScreenLibraryTest, FaultsInTheFileItselfAreNamedToo) {
       {R"({"root": {"name": "a/b"}})", "bad.json, root.name: must not hold '/' or '#'"},
       {R"({"root": {"name": "a", "rect": {"anchor": "middle"}}})", "bad.json, a.rect.anchor: must be one of center"},
       {R"({"root": {"name": "a", "button": {"hotkey": "ctrl"}}})", "bad.json, a.button.hotkey: names no key"},
+      {R"({"root": {"name": "a", "button": {"hotkey": ["m", "ctrl"]}}})", "bad.json, a.button.hotkey[1]: names no key"},
+      {R"({"root": {"name": "a", "button": {"hotkey": []}}})", "bad.json, a.button.hotkey: needs at least 1 entry"},
       {R"({"rooot": {}})", "bad.json, rooot: is not a known setting here"},
   };
   for (const Case& c : cases) {
@@ -237,7 +239,7 @@ const char* kLadder = R"({
     "children": [
       {"repeat": 3, "at": [[0, -200], [150, 0], [-80, 180.5]], "each": {"map": ["city", "sea", "candy"]},
        "nodes": [
-         {"name": "stop{i}", "use": "bigButton", "with": {"label": "Map {n}", "key": "{n}"}, "rect": {"pos": [0, 0]}},
+         {"name": "stop{i}", "use": "bigButton", "with": {"label": "Map {n}", "key": ["{n}", "space"]}, "rect": {"pos": [0, 0]}},
          {"name": "{map}Marker", "rect": {"size": [20, 20], "pos": [0, -70]}, "text": "{map}",
           "children": [{"repeat": 2, "step": [10, 0], "nodes": [{"name": "dot{i}", "rect": {"pos": [-5, 0]}}]}]}
        ]},
@@ -261,7 +263,7 @@ TEST_F(ScreenLibraryTest, ARepeatMakesItsNodesOncePerIndexPlacedAndNamedByIt) {
   // Texts take the index's values, also through a template's parameters; a repeat inside a
   // copy counts its own.
   EXPECT_EQ(scene.Find("ladder/stop2/label")->GetComponent<Text>()->text(), "Map 3");
-  EXPECT_EQ(scene.Find("ladder/stop2")->GetComponent<Button>()->hotkey, '3');
+  EXPECT_EQ(scene.Find("ladder/stop2")->GetComponent<Button>()->hotkeys, (std::vector<KeyCode>{'3', ' '}));
   EXPECT_EQ(scene.Find("ladder/seaMarker")->GetComponent<Text>()->text(), "sea");
   EXPECT_EQ(pos("seaMarker/dot1"), Vec2(5, 0));
 
