@@ -30,11 +30,6 @@ void KickButton::ShowReleased() {
   showsPressed_ = false;
 }
 
-void KickButton::Reset() {
-  ShowReleased();
-  held_ = false;
-}
-
 void KickButton::Follow(const engine::Input& input, KickPad pad) {
   engine::ui::Button& button = *button_;
   if (pad.slot >= 0 && input.GetPadDown(pad.button, pad.slot)) button.SimulateClick();

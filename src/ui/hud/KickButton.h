@@ -48,10 +48,9 @@ class KickButton {
               engine::SpriteRef releasedFace, std::function<void()> kick);
 
   void ShowPressed();
+  // A display's refresh for a new match shows every face released; a key still held turns it
+  // down again at the next Follow.
   void ShowReleased();
-  // The released face, nothing held: a display's refresh for a new match. A key still held
-  // turns the face down again at the next Follow.
-  void Reset();
   // Once a frame: a press of the pad's button taps the button; a held key or pad button holds
   // the face down, and letting go lifts it.
   void Follow(const engine::Input& input, KickPad pad);

@@ -28,8 +28,8 @@ void UITwoPlayerIngame::Awake() {
 
 void UITwoPlayerIngame::UpdateInformation() {
   ControlUI::UpdateInformation();
-  rightKick_.Reset();
-  leftKick_.Reset();
+  OnBtnRightUp();
+  OnBtnLeftUp();
   for (const auto& star : leftStars) star->SetActive(false);
   for (const auto& star : rightStars) star->SetActive(false);
 }

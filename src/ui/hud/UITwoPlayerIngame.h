@@ -19,8 +19,8 @@ class Button;
 // Two people share the device: each kick button (a KickButton) takes its own finger, its own
 // keys and its own pad. With two pads connected the first (by slot) kicks for the left player
 // and the second for the right one; a lone pad plays the right side. A pad's Start, like B,
-// pauses. The faces of the two buttons (pressed while held, released otherwise) are the kick
-// buttons' own.
+// pauses. The faces of the two buttons, pressed while held and released otherwise, follow the
+// kick buttons by themselves; the operations below set them by hand.
 class UITwoPlayerIngame : public ControlUI {
  public:
   std::vector<engine::Handle<engine::Object>> leftStars, rightStars;  // star k stands for point k + 1
@@ -34,6 +34,10 @@ class UITwoPlayerIngame : public ControlUI {
   // The cover keeps every way to the pause button shut: the finger, Escape and the pads.
   void DisablePause();
   void EnablePause();
+  void OnBtnLeftDown() { leftKick_.ShowPressed(); }
+  void OnBtnLeftUp() { leftKick_.ShowReleased(); }
+  void OnBtnRightDown() { rightKick_.ShowPressed(); }
+  void OnBtnRightUp() { rightKick_.ShowReleased(); }
 
   void Bind(engine::ui::NodeBinder& binder) override;
 

@@ -36,7 +36,7 @@ class FourKicks : public engine::Component {
       button.hotkeys = {kKeys[i]};
       button.focusable = false;
       kicks[i].Attach(*this, button, Face("down"), Face("up"), [this, i] { ++kicked[i]; });
-      kicks[i].Reset();
+      kicks[i].ShowReleased();
     }
   }
 
@@ -115,10 +115,10 @@ TEST_F(KickButtonTest, NothingKicksUnderAModalLayer) {
 }
 
 // A new match shows every face released; a key still held turns its face down again.
-TEST_F(KickButtonTest, AResetReleasesTheFaceAndAHeldKeyPressesItAgain) {
+TEST_F(KickButtonTest, AFaceReleasedWhileItsKeyIsHeldGoesDownAgain) {
   ui.input->PushKeyDown('f');
   ui.Frame();
-  display.kicks[1].Reset();
+  display.kicks[1].ShowReleased();
   EXPECT_EQ(FaceOf(1), "up");
   ui.Frame();
   EXPECT_EQ(FaceOf(1), "down");
