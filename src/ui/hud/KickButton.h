@@ -39,7 +39,7 @@ std::vector<int> ConnectedPads(const engine::Input& input, int most);
 // Update, with the pad it gives this button this frame:
 //
 //   leftKick_.Attach(*this, *leftBtn, leftBtnDownSpr, leftBtnUpSpr, [] { GameController::ins->JumpLeft(); });
-//   leftKick_.Follow(*input, {pads.left});
+//   leftKick_.Follow(*input, pads.left);  // a KickPad: this frame's pad slot and its button
 class KickButton {
  public:
   // Once: the click kicks, a press and its release turn the face. The listeners live as long
