@@ -19,6 +19,11 @@
 #include "platform/time/Clock.h"
 #include "profile/GameManager.h"
 #include "support/GameHarness.h"
+#include "ui/menus/UI.h"
+#include "ui/menus/UIChange.h"
+#include "ui/menus/UIChangeMap.h"
+#include "ui/menus/UIMainMenu.h"
+#include "ui/menus/UITwoPlayer.h"
 
 namespace two_player {
 
@@ -35,7 +40,8 @@ inline const std::string kReady = "UI/ingame/ready";
 inline const std::string kPause = "UI/ingame/pause";
 
 inline std::string Cell(int map) { return kCarousel + "/mapCell" + std::to_string(map) + "/changeButton"; }
-inline std::string Row(int character) { return kRows + "/characterObj" + std::to_string(character) + "/changeBtn"; }
+// The picker's rows are named by their place in the list as shown: characterObj0 is the first.
+inline std::string Row(int position) { return kRows + "/characterObj" + std::to_string(position) + "/changeBtn"; }
 
 inline constexpr engine::KeyCode kLeftKick = 'z';
 inline constexpr engine::KeyCode kRightKick = 'm';
@@ -66,6 +72,15 @@ class TwoPlayerWalk : public ::testing::Test {
     OpenMapScreen();
     StartMatch();
     ASSERT_TRUE(game.Tap(kReady + "/leftBtn"));
+  }
+
+  // The change button of the picker's row that shows this character.
+  std::string RowShowing(int character) {
+    const auto& rows = UI::ins->mainMenu->twoPlayer->changeMap->change->characters.rows();
+    for (size_t position = 0; position < rows.size(); ++position)
+      if (rows[position]->id == character) return Row(static_cast<int>(position));
+    ADD_FAILURE() << "the picker lists no character " << character;
+    return kRows + "/none";
   }
 
   GameController& match() const { return *GameController::ins; }

@@ -19,9 +19,9 @@ class FaceOffTest : public TwoPlayerWalk {
     owned[static_cast<size_t>(left)].unlocked = owned[static_cast<size_t>(right)].unlocked = true;
     GameManager::ins->SetCharacters(owned);
     ASSERT_TRUE(game.Tap(kMap + "/changeLeft"));
-    ASSERT_TRUE(game.Tap(Row(left)));
+    ASSERT_TRUE(game.Tap(RowShowing(left)));
     ASSERT_TRUE(game.Tap(kMap + "/changeRight"));
-    ASSERT_TRUE(game.Tap(Row(right)));
+    ASSERT_TRUE(game.Tap(RowShowing(right)));
   }
   const CharacterInformation& character(int id) {
     return GameManager::ins->characterData.characterData[static_cast<size_t>(id)];

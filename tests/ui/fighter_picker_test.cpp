@@ -37,8 +37,9 @@ TEST_F(FighterPickerTest, ListsTheOwnedCharactersOnlyInProfileOrder) {
   OpenMapScreen();
   ASSERT_TRUE(game.Tap(kMap + "/changeLeft"));
   EXPECT_EQ(Listed(), (std::vector<int>{0, 2, 5, 9}));
-  EXPECT_EQ(game.Text(kRows + "/characterObj5/nameTxt"), character(5).characterName);
-  EXPECT_EQ(game.Find(kRows + "/characterObj5/characterImg")->GetComponent<engine::ui::Image>()->sprite()->name,
+  // Rows are named by their place as shown: the third row is character 5.
+  EXPECT_EQ(game.Text(kRows + "/characterObj2/nameTxt"), character(5).characterName);
+  EXPECT_EQ(game.Find(kRows + "/characterObj2/characterImg")->GetComponent<engine::ui::Image>()->sprite()->name,
             character(5).shopImage);
 
   // One bought meanwhile is listed the next time, in its place.
@@ -52,7 +53,7 @@ TEST_F(FighterPickerTest, EachSideTakesItsChoiceAndBothMayTakeTheSameCharacter) 
   Own({4});
   OpenMapScreen();
   ASSERT_TRUE(game.Tap(kMap + "/changeLeft"));
-  ASSERT_TRUE(game.Tap(Row(4)));
+  ASSERT_TRUE(game.Tap(RowShowing(4)));
   EXPECT_FALSE(game.IsActive(kPicker)) << "the picker closes after a choice";
   EXPECT_EQ(match().leftPlayerId, 4);
   EXPECT_EQ(match().rightPlayerId, 0);
@@ -60,7 +61,7 @@ TEST_F(FighterPickerTest, EachSideTakesItsChoiceAndBothMayTakeTheSameCharacter) 
   EXPECT_EQ(Portrait("leftImg"), character(4).shopImage);
 
   ASSERT_TRUE(game.Tap(kMap + "/changeRight"));
-  ASSERT_TRUE(game.Tap(Row(4)));
+  ASSERT_TRUE(game.Tap(RowShowing(4)));
   EXPECT_EQ(match().leftPlayerId, 4);
   EXPECT_EQ(match().rightPlayerId, 4);
   EXPECT_EQ(game.Text(kMap + "/rightNameTxt"), character(4).characterName);
@@ -100,6 +101,27 @@ TEST_F(FighterPickerTest, KeysStartOnTheFirstRowAndTheListFollowsThem) {
   game.Pad(engine::PadButton::A);
   EXPECT_EQ(match().leftPlayerId, 11);
   EXPECT_FALSE(game.IsActive(kPicker));
+}
+
+// Scrolled to its end and closed, the list opens again at its start, starting the keys on its
+// first row; one opening places the rows once.
+TEST_F(FighterPickerTest, OpenedAgainTheListStandsAtItsStartAndPlacesItsRowsOnce) {
+  Own({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  OpenMapScreen();
+  auto* list = game.Find(kPicker + "/contentTrn")->GetComponent<engine::ui::ScrollList>();
+  ASSERT_TRUE(game.Tap(kMap + "/changeLeft"));
+  for (int step = 0; step < 12; ++step) game.Pad(engine::PadButton::Right);
+  ASSERT_GT(list->offset(), 0);
+  game.Pad(engine::PadButton::B);
+  ASSERT_FALSE(game.IsActive(kPicker));
+
+  const uint64_t passes = list->layoutPasses();
+  ASSERT_TRUE(game.Tap(kMap + "/changeRight"));
+  game.Frames(5);
+  EXPECT_EQ(list->offset(), 0);
+  EXPECT_EQ(list->layoutPasses(), passes + 1);
+  game.Pad(engine::PadButton::Right);
+  EXPECT_TRUE(game.player().ExpectFocus(Row(0)));
 }
 
 }  // namespace

@@ -1,16 +1,10 @@
 #include "platform/anim/PropertyTrack.h"
 
-#include <cassert>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/NameTable.h"
-#include "platform/core/Object.h"
-#include "platform/core/Scene.h"
-#include "platform/render/SpriteCache.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
 
 namespace engine::anim {
 
@@ -24,13 +18,6 @@ constexpr NamedValue<AnimatedProperty> kNames[] = {
 };
 
 template <class Keys>
-const Keys& KeysOf(const PropertyTrack& track) {
-  const Keys* keys = std::get_if<Keys>(&track.keys);
-  assert(keys && "a track's keys do not fit its property");
-  return *keys;
-}
-
-template <class Keys>
 bool ReadKeys(const nlohmann::json& json, PropertyTrack& out, std::string& error) {
   Keys keys;
   if (!Keys::FromJson(json, keys, error)) return false;
@@ -38,32 +25,6 @@ bool ReadKeys(const nlohmann::json& json, PropertyTrack& out, std::string& error
   return true;
 }
 
-template <class Each>
-void ForEachGraphic(Object& target, Each each) {
-  target.ForEachComponent<ui::Graphic>(each);
-}
-
-void ApplySprite(Object& target, std::string_view art) {
-  ui::Image* image = target.GetComponent<ui::Image>();
-  SpriteCache* sprites = target.scene().GetService<SpriteCache>();
-  if (image && sprites && !art.empty()) image->SetSprite(sprites->Load(art));
-}
-
-void ApplyNumber(Object& target, AnimatedProperty property, float v) {
-  Transform& t = target.transform();
-  Vec3 p = t.localPosition(), s = t.localScale();
-  switch (property) {
-    case AnimatedProperty::PositionX: p.x = v; t.SetLocalPosition(p); break;
-    case AnimatedProperty::PositionY: p.y = v; t.SetLocalPosition(p); break;
-    case AnimatedProperty::Rotation: t.SetLocalRotation(v); break;
-    case AnimatedProperty::ScaleX: s.x = v; t.SetLocalScale(s); break;
-    case AnimatedProperty::ScaleY: s.y = v; t.SetLocalScale(s); break;
-    case AnimatedProperty::Scale: t.SetLocalScale({v, v, s.z}); break;
-    case AnimatedProperty::Alpha: ForEachGraphic(target, [v](ui::Graphic& g) { g.SetAlpha(v); }); break;
-    case AnimatedProperty::Color:
-    case AnimatedProperty::Sprite: assert(false && "not a number property"); break;
-  }
-}
 }  // namespace
 
 std::optional<AnimatedProperty> PropertyFromName(std::string_view name) { return FindName(kNames, name); }
@@ -78,22 +39,6 @@ bool Overlaps(AnimatedProperty a, AnimatedProperty b) {
 
 float PropertyTrack::endTime() const {
   return std::visit([](const auto& k) { return k.endTime(); }, keys);
-}
-
-void PropertyTrack::Apply(Object& root, float time) const {
-  if (Object* target = path.empty() ? &root : root.Find(path)) ApplyTo(*target, time);
-}
-
-void PropertyTrack::ApplyTo(Object& target, float time) const {
-  switch (property) {
-    case AnimatedProperty::Color: {
-      const engine::Color c = KeysOf<ColorCurve>(*this).Evaluate(time);
-      ForEachGraphic(target, [c](ui::Graphic& g) { g.SetColor(c); });
-      break;
-    }
-    case AnimatedProperty::Sprite: ApplySprite(target, KeysOf<SpriteSteps>(*this).At(time)); break;
-    default: ApplyNumber(target, property, KeysOf<KeyframeCurve>(*this).Evaluate(time)); break;
-  }
 }
 
 bool PropertyTrack::FromJson(const nlohmann::json& track, PropertyTrack& out, std::string& error) {

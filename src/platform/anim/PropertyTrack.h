@@ -10,10 +10,6 @@
 #include "platform/anim/KeyframeCurve.h"
 #include "platform/anim/SpriteSteps.h"
 
-namespace engine {
-class Object;
-}
-
 namespace engine::anim {
 
 // What a track animates on its target object. Positions are local (design pixels under a
@@ -29,7 +25,7 @@ std::optional<AnimatedProperty> PropertyFromName(std::string_view name);
 bool Overlaps(AnimatedProperty a, AnimatedProperty b);
 
 // One animated property of one object, found by a path of names below the animated root
-// ("" for the root itself).
+// ("" for the root itself). The widgets play tracks (ui/TrackWriter.h); this is the data.
 struct PropertyTrack {
   std::string path;
   AnimatedProperty property = AnimatedProperty::PositionX;
@@ -37,11 +33,6 @@ struct PropertyTrack {
   std::variant<KeyframeCurve, ColorCurve, SpriteSteps> keys;
 
   float endTime() const;
-  // Writes the keys' value at `time` to the target under `root`; a missing one is skipped.
-  void Apply(Object& root, float time) const;
-  // Writes the keys' value at `time` to this object. Sprites load through the scene's
-  // SpriteCache; without one (headless tests) the swap is skipped.
-  void ApplyTo(Object& target, float time) const;
 
   // From {"path": "...", "property": "scaleX", "keys": [[t, v], [t, v, "outBack"], ...]};
   // colour keys are [t, "#rrggbb"] or [t, "#rrggbbaa"] (easing allowed), sprite keys

@@ -7,6 +7,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/TrackWriter.h"
 
 namespace engine::ui {
 
@@ -74,7 +75,7 @@ void Animator::Sample() {
       t -= std::floor(t);
     else
       t = std::clamp(t, 0.0f, 1.0f);
-    for (const anim::PropertyTrack& track : state->tracks) track.Apply(object(), t * state->length);
+    for (const anim::PropertyTrack& track : state->tracks) ApplyTrack(track, object(), t * state->length);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <algorithm>
+
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -10,6 +12,12 @@ namespace engine::ui {
 void Button::OnInteractableChanged() {
   if (!interactable()) pressed_ = false;
   RefreshLook();
+}
+
+bool Button::HasHotkey(KeyCode key) const { return std::find(hotkeys.begin(), hotkeys.end(), key) != hotkeys.end(); }
+
+bool Button::HotkeyHeld(const Input& input) const {
+  return std::any_of(hotkeys.begin(), hotkeys.end(), [&input](KeyCode key) { return input.GetKey(key); });
 }
 
 Image* Button::image() const { return object().GetComponent<Image>(); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Selectable.h"
@@ -26,10 +28,14 @@ class Button : public Selectable {
   UiEvent<> onClick;
   UiEvent<> onPress;
   UiEvent<> onRelease;
-  KeyCode hotkey = 0;  // 0: none; otherwise a key that clicks the button while it is reachable
+  // Keys that click the button while it is reachable (a kick button may have two).
+  std::vector<KeyCode> hotkeys;
   ButtonLook look;
 
   bool pressed() const { return pressed_; }
+  bool HasHotkey(KeyCode key) const;
+  // Whether one of its hotkeys is held down now.
+  bool HotkeyHeld(const Input& input) const;
 
   // The face image, or nullptr.
   Image* image() const;

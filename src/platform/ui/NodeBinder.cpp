@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/core/Scene.h"
 #include "platform/io/ContentError.h"
 #include "platform/io/ContentReader.h"
 #include "platform/ui/ScreenLibrary.h"
@@ -12,7 +13,7 @@
 
 namespace engine::ui {
 
-NodeBinder::NodeBinder(const ScreenLibrary& library, Object& node, std::string file, const Json& values,
+NodeBinder::NodeBinder(ScreenLibrary& library, Object& node, std::string file, const Json& values,
                        const Json& sprites)
     : library_(library), node_(node), file_(std::move(file)), values_(values), sprites_(sprites) {}
 
@@ -78,6 +79,13 @@ void NodeBinder::Bind(const Template*& field, std::string_view name) const {
   if (!field) Fail(name, "is missing: " + file_ + " needs a template named \"" + std::string(name) + "\"");
 }
 
+bool NodeBinder::TemplateRootCarries(const Template& tmpl, bool (*carries)(Object& root)) const {
+  Object& copy = library_.BuildOutOfSight(tmpl);
+  const bool carried = carries(copy);
+  library_.scene().Destroy(copy);
+  return carried;
+}
+
 void NodeBinder::Value(float& field, std::string_view name) const {
   const Json& v = Member(values_, "values", name);
   if (!v.is_number()) Fail(name, "must be a number");
@@ -96,6 +104,24 @@ void NodeBinder::Value(int& field, std::string_view name) const {
 
 void NodeBinder::Value(std::vector<std::string>& field, std::string_view name, size_t minCount) const {
   field = Texts(values_, "values", name, minCount, "texts");
+}
+
+template <class Item, class Read>
+std::vector<Item> NodeBinder::ValueList(std::string_view name, size_t minCount, Read read) const {
+  // Read as content, so a bad item is named and ruled like every other content value.
+  const ContentReader reader(file_, Json::object({{"list", Member(values_, "values", name)}}), ContentReader::Parsed());
+  const ContentNode list = reader.root().Member("list").WithPath(node_.Path() + "/" + std::string(name));
+  std::vector<Item> items;
+  for (const ContentNode& item : list.Items(minCount)) items.push_back(read(item));
+  return items;
+}
+
+void NodeBinder::Value(std::vector<float>& field, std::string_view name, size_t minCount) const {
+  field = ValueList<float>(name, minCount, [](const ContentNode& item) { return item.Float(); });
+}
+
+void NodeBinder::Value(std::vector<Vec2>& field, std::string_view name, size_t minCount) const {
+  field = ValueList<Vec2>(name, minCount, [](const ContentNode& item) { return item.Vector(); });
 }
 
 void NodeBinder::Value(std::string& field, std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
 #include "platform/io/Json.h"
@@ -23,7 +24,7 @@ class ScreenLibrary;
 // path ("UI/mainMenu/home/twoPlayerBtn") and what was expected.
 class NodeBinder {
  public:
-  NodeBinder(const ScreenLibrary& library, Object& node, std::string file, const Json& values, const Json& sprites);
+  NodeBinder(ScreenLibrary& library, Object& node, std::string file, const Json& values, const Json& sprites);
 
   Object& node() const { return node_; }
   const std::string& file() const { return file_; }
@@ -56,11 +57,23 @@ class NodeBinder {
   void Bind(std::vector<SpriteRef>& field, std::string_view name, size_t minCount) const;
   // A row or cell template from the screen file (or the shared ones) by name.
   void Bind(const Template*& field, std::string_view name) const;
+  // The same, for rows of a kind: every copy must carry a T on its root (a list takes its rows
+  // by it). One copy is built out of sight to check.
+  template <class T>
+  void BindRowTemplate(const Template*& field, std::string_view name) const {
+    Bind(field, name);
+    if (!TemplateRootCarries(*field, [](Object& root) { return root.GetComponent<T>() != nullptr; }))
+      Fail(name, "must be a template of " + KindName(typeid(T)) + " rows: its root carries no " + KindName(typeid(T)));
+  }
   void Value(float& field, std::string_view name) const;
   void Value(int& field, std::string_view name) const;
   void Value(std::string& field, std::string_view name) const;
   // A list of texts, at least minCount long.
   void Value(std::vector<std::string>& field, std::string_view name, size_t minCount) const;
+  // A list of numbers, at least minCount long.
+  void Value(std::vector<float>& field, std::string_view name, size_t minCount) const;
+  // A list of [x, y] vectors, at least minCount long (places, by index: "pos": [[0, 10], [80, 40]]).
+  void Value(std::vector<Vec2>& field, std::string_view name, size_t minCount) const;
 
   [[noreturn]] void Fail(std::string_view name, const std::string& rule) const;
 
@@ -68,10 +81,15 @@ class NodeBinder {
   Object* FindChild(std::string_view name) const;
   Object& Child(std::string_view name) const;
   const Json& Member(const Json& table, const char* tableName, std::string_view name) const;
+  // The items of a list in "values", at least minCount of them, each read by `read` from its
+  // content node (which names it "node/name[2]" in messages).
+  template <class Item, class Read>
+  std::vector<Item> ValueList(std::string_view name, size_t minCount, Read read) const;
   // The member as a list of at least minCount texts; `what` says what each text is.
   std::vector<std::string> Texts(const Json& table, const char* tableName, std::string_view name, size_t minCount,
                                  const char* what) const;
   static std::string KindName(const std::type_info& type);
+  bool TemplateRootCarries(const Template& tmpl, bool (*carries)(Object& root)) const;
 
   template <class T>
   T& Require(Object& child, std::string_view name) const {
@@ -83,7 +101,7 @@ class NodeBinder {
     }
   }
 
-  const ScreenLibrary& library_;
+  ScreenLibrary& library_;
   Object& node_;
   std::string file_;
   const Json& values_;

@@ -7,6 +7,8 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Bindable.h"
 #include "platform/ui/NodeBinder.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RepeatEntry.h"
 #include "platform/ui/ScreenLibrary.h"
 
 namespace engine::ui {
@@ -130,7 +132,7 @@ Object& ScreenBuilder::BuildNode(const std::string& fileName, const ContentNode&
   const size_t index = made_.size();
   made_.push_back({Handle<Object>(object), fileName, Json::object(), Json::object()});
   if (const auto children = node.Find("children"))
-    for (const ContentNode& child : children->Items()) BuildNode(fileName, child, &object, templateDepth);
+    for (const ContentNode& child : children->Items()) BuildChild(fileName, child, &object, templateDepth);
   AddWidgets(fileName, node, object);
   AddGameComponents(node, object);
   if (const auto values = node.Find("values")) {
@@ -149,6 +151,29 @@ Object& ScreenBuilder::BuildNode(const std::string& fileName, const ContentNode&
   }
   if (const auto active = node.Find("active")) object.SetActive(active->Bool());
   return object;
+}
+
+void ScreenBuilder::BuildChild(const std::string& fileName, const ContentNode& child, Object* parent,
+                               int templateDepth) {
+  if (RepeatEntry::IsRepeat(child))
+    BuildRepeat(fileName, RepeatEntry(child), parent, templateDepth);
+  else
+    BuildNode(fileName, child, parent, templateDepth);
+}
+
+void ScreenBuilder::BuildRepeat(const std::string& fileName, const RepeatEntry& repeat, Object* parent,
+                                int templateDepth) {
+  for (int index = 0; index < repeat.count(); ++index) {
+    for (const ContentNode& node : repeat.nodes()) {
+      if (!node.IsObject()) node.Fail("must be a node");
+      const ContentReader copy(fileName, repeat.Copy(node, index), ContentReader::Parsed());
+      Object& made = BuildNode(fileName, copy.root().WithPath(node.path()), parent, templateDepth);
+      if (!repeat.places()) continue;
+      auto* rect = made.GetComponent<RectTransform>();
+      if (!rect) repeat.FailPlacing(made.name());
+      rect->SetAnchoredPosition(rect->anchoredPosition() + repeat.Offset(index));
+    }
+  }
 }
 
 void ScreenBuilder::AddGameComponents(const ContentNode& node, Object& object) const {

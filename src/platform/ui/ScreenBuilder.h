@@ -11,7 +11,11 @@ class Object;
 
 namespace engine::ui {
 
+class RepeatEntry;
 class ScreenLibrary;
+
+// Sizes, positions and offsets in design pixels: generous, but finite and sane.
+inline const NumberRange kDesignPixels = NumberRange::Between(-100000, 100000);
 
 // Turns the nodes of one screen file (or one template) into objects, then binds them. Used by
 // ScreenLibrary: one builder per Build call or template instantiation.
@@ -32,7 +36,10 @@ class ScreenBuilder {
     Json sprites;
   };
 
+  // A child entry: a node, an included file or a repeat.
+  void BuildChild(const std::string& fileName, const ContentNode& child, Object* parent, int templateDepth);
   Object& BuildNode(const std::string& fileName, const ContentNode& node, Object* parent, int templateDepth);
+  void BuildRepeat(const std::string& fileName, const RepeatEntry& repeat, Object* parent, int templateDepth);
   Object& BuildInclude(const ContentNode& node, Object* parent, int templateDepth);
   Json ExpandTemplate(const std::string& fileName, const ContentNode& node, int templateDepth) const;
   void AddWidgets(const std::string& fileName, const ContentNode& node, Object& object) const;

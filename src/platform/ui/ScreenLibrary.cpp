@@ -109,8 +109,10 @@ void ScreenLibrary::CheckTemplates(File& file) {
   file.checked = true;
   const Json& sources = file.json["templates"];
   for (const auto& [name, tmpl] : file.templates)
-    if (!HasParameters(sources[name])) scene_.Destroy(tmpl->build(scene_, &Scratch()));
+    if (!HasParameters(sources[name])) scene_.Destroy(BuildOutOfSight(*tmpl));
 }
+
+Object& ScreenLibrary::BuildOutOfSight(const Template& tmpl) { return tmpl.build(scene_, &Scratch()); }
 
 Object& ScreenLibrary::Scratch() {
   if (Object* kept = scratch_.get(); kept && !kept->destroyPending()) return *kept;

@@ -40,7 +40,8 @@ void ReadTextStyle(const ContentNode& node, ScreenTextStyle& style);
 // node has a name and may carry a rect, widgets (image, text, button, ...), game components by
 // the names the game registered, values and sprites for those components, and children. A node
 // can include another file ({"file": "home.json"}) or copy a template ({"use": "bigButton",
-// "with": {"label": "Play"}}). The folder's "common.json" holds what every file shares: text
+// "with": {"label": "Play"}}), and an entry of children can stand for a node per index
+// ({"repeat": 5, "step": [64, 0], "nodes": [...]}, see RepeatEntry). The folder's "common.json" holds what every file shares: text
 // styles, templates and animations. See content/screens/README.md for the format.
 //
 // Building a file makes its objects, then lets every Bindable component bind its fields; any
@@ -74,6 +75,9 @@ class ScreenLibrary {
   const ScreenTextStyle* FindStyle(std::string_view name) const;
   std::shared_ptr<const AnimatorController> FindAnimation(std::string_view name) const;
   const ComponentFactory* FindFactory(std::string_view name) const;
+
+  // A copy of the template under an inactive object, where nothing in it wakes; for checks.
+  Object& BuildOutOfSight(const Template& tmpl);
 
   // Every art path the files built so far name, for checks that the art exists.
   const std::set<std::string>& artPaths() const { return artPaths_; }

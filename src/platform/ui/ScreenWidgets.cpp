@@ -27,9 +27,6 @@ namespace engine::ui {
 
 namespace {
 
-// Sizes, positions and offsets in design pixels: generous, but finite and sane.
-const NumberRange kPixels = NumberRange::Between(-100000, 100000);
-
 Vec2 NamedAnchor(const ContentNode& node) {
   if (node.IsArray()) return node.Vector(NumberRange::Between(-1, 2));
   return node.Named<Vec2>({{"center", {0.5f, 0.5f}},
@@ -59,8 +56,8 @@ void ReadRect(const ContentNode& node, Object& object) {
   if (const auto v = node.Find("anchorMin")) rect.SetAnchorMin(v->Vector(NumberRange::Between(-1, 2)));
   if (const auto v = node.Find("anchorMax")) rect.SetAnchorMax(v->Vector(NumberRange::Between(-1, 2)));
   if (const auto v = node.Find("pivot")) rect.SetPivot(v->Vector(NumberRange::Between(-1, 2)));
-  if (const auto v = node.Find("size")) rect.SetSizeDelta(v->Vector(kPixels));
-  if (const auto v = node.Find("pos")) rect.SetAnchoredPosition(v->Vector(kPixels));
+  if (const auto v = node.Find("size")) rect.SetSizeDelta(v->Vector(kDesignPixels));
+  if (const auto v = node.Find("pos")) rect.SetAnchoredPosition(v->Vector(kDesignPixels));
   if (const auto v = node.Find("rotation")) object.transform().SetLocalRotation(v->Float(NumberRange::Between(-3600, 3600)));
   if (const auto v = node.Find("scale")) {
     const Vec2 s = v->IsArray() ? v->Vector(NumberRange::Between(-100, 100)) : Vec2(1, 1) * v->Float(NumberRange::Between(-100, 100));
@@ -115,23 +112,30 @@ void ReadText(const ScreenLibrary& library, const ContentNode& node, Object& obj
     if (const auto v = node.Find("raycast")) label.raycastTarget = v->Bool();
 }
 
-// true or {"hotkey": "z", "interactable", "focusable"}.
+KeyCode ReadKey(const ContentNode& node) {
+  const auto key = KeyFromName(node.Text());
+  if (!key) node.Fail("names no key the game knows");
+  return *key;
+}
+
+// true or {"hotkey": "z" | ["m", "space"], "interactable", "focusable"}.
 void ReadButton(const ContentNode& node, Object& object) {
-  KeyCode hotkey = 0;
+  std::vector<KeyCode> hotkeys;
   bool interactable = true, focusable = true;
   if (!node.IsObject()) {
     if (!node.Bool()) return;
   } else {
     node.AllowOnly({"hotkey", "interactable", "focusable"});
     if (const auto v = node.Find("hotkey")) {
-      const auto key = KeyFromName(v->Text());
-      if (!key) v->Fail("names no key the game knows");
-      hotkey = *key;
+      if (v->IsArray())
+        for (const ContentNode& key : v->Items(1)) hotkeys.push_back(ReadKey(key));
+      else
+        hotkeys.push_back(ReadKey(*v));
     }
     if (const auto v = node.Find("interactable")) interactable = v->Bool();
     if (const auto v = node.Find("focusable")) focusable = v->Bool();
   }
-  Button& button = widgets::AddButton(object, hotkey);
+  Button& button = widgets::AddButton(object, std::move(hotkeys));
   button.SetInteractable(interactable);
   button.focusable = focusable;
 }

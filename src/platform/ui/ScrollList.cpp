@@ -87,6 +87,7 @@ void ScrollList::LayoutRows() {
 }
 
 void ScrollList::PlaceRows() {
+  ++layoutPasses_;
   const int a = along();
   // Rows hang from the start edge: the top (anchor 1) or the left (anchor 0).
   const float start = direction() < 0 ? 1.0f : 0.0f;

@@ -55,6 +55,10 @@ class ScrollList : public PointerHandler, public FocusFollower {
   // Places the rows and sizes the content now. The list does it every frame; call it after
   // changing rows to measure them or scroll to them at once.
   void LayoutRows();
+  // How many times the rows were placed since the list was made: once for each change of the
+  // rows or the settings, however often LayoutRows runs. A probe for tests (rows placed twice
+  // for one change cost a list of fifty rows its frame time).
+  uint64_t layoutPasses() const { return layoutPasses_; }
 
   // How far the rows are scrolled from the start; below 0 or past maxOffset() while they are
   // pulled past an end.
@@ -116,6 +120,7 @@ class ScrollList : public PointerHandler, public FocusFollower {
   std::vector<Row> rows_;
   std::optional<uint64_t> rowsVersion_;  // the hierarchy version rows_ were found at
   std::optional<LaidOut> laidOut_;
+  uint64_t layoutPasses_ = 0;
   float contentLength_ = 0;
   float viewLength_ = 0;
   float offset_ = 0;

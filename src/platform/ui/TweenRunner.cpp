@@ -4,6 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/TrackWriter.h"
 
 namespace engine::ui {
 
@@ -35,7 +36,7 @@ bool TweenRunner::running(int id) const {
 
 void TweenRunner::Apply(const Playing& tween) const {
   const float progress = tween.seconds > 0 ? std::min(tween.elapsed / tween.seconds, 1.0f) : 1.0f;
-  for (const anim::PropertyTrack& track : tween.tracks) track.ApplyTo(object(), progress);
+  for (const anim::PropertyTrack& track : tween.tracks) ApplyTrackTo(track, object(), progress);
 }
 
 void TweenRunner::Update() {

@@ -436,7 +436,7 @@ void UiInput::RouteKeys(const Input& input) {
   std::vector<Handle<Button>> toClick;
   std::vector<KeyCode> unbound;
   for (KeyCode key : input.keysDown()) {
-    auto it = std::find_if(buttons.begin(), buttons.end(), [key](const Button* b) { return b->hotkey == key; });
+    auto it = std::find_if(buttons.begin(), buttons.end(), [key](const Button* b) { return b->HasHotkey(key); });
     if (it != buttons.end())
       toClick.emplace_back(*it);
     else

@@ -33,10 +33,10 @@ Text& AddText(Object& widget, std::string text, const TextStyle& style) {
   return label;
 }
 
-Button& AddButton(Object& widget, KeyCode hotkey) {
+Button& AddButton(Object& widget, std::vector<KeyCode> hotkeys) {
   if (!widget.GetComponent<Image>()) widget.AddComponent<Image>();
   Button& button = widget.AddComponent<Button>();
-  button.hotkey = hotkey;
+  button.hotkeys = std::move(hotkeys);
   return button;
 }
 

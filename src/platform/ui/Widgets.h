@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
@@ -31,7 +32,7 @@ ui::Image& AddImage(Object& widget, SpriteRef sprite = nullptr, Color color = Co
 // A label; labels never take the pointer from the widgets below them.
 ui::Text& AddText(Object& widget, std::string text, const TextStyle& style);
 // A button whose face is an image on the same object, added when it has none.
-ui::Button& AddButton(Object& widget, KeyCode hotkey = 0);
+ui::Button& AddButton(Object& widget, std::vector<KeyCode> hotkeys = {});
 
 // Art by its path under the art folder, through the scene's sprite cache; the placeholder
 // when the scene has none (tests without art).

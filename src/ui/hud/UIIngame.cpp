@@ -12,20 +12,15 @@
 #include "ui/hud/UITwoPlayerIngame.h"
 
 void UIIngame::Bind(engine::ui::NodeBinder& b) {
-  b.Bind(online, "online");
-  b.Bind(oneForAll, "oneForAll");
-  b.Bind(rumble, "rumble");
-  b.Bind(twoPlayer, "twoPlayer");
+  huds_.Bind(b, online, "online", IngameField::Online)
+      .Bind(b, oneForAll, "oneForAll", IngameField::OneForAll)
+      .Bind(b, rumble, "rumble", IngameField::Rumble)
+      .Bind(b, twoPlayer, "twoPlayer", IngameField::TwoPlayer);
   b.Bind(pause, "pause");
   b.Bind(ready, "ready");
 }
 
-void UIIngame::ChangeField(IngameField field) {
-  online->Show(field == IngameField::Online);
-  oneForAll->Show(field == IngameField::OneForAll);
-  rumble->Show(field == IngameField::Rumble);
-  twoPlayer->Show(field == IngameField::TwoPlayer);
-}
+void UIIngame::ChangeField(IngameField field) { huds_.Show(field); }
 
 void UIIngame::UpdateInformation() {
   ControlUI::UpdateInformation();

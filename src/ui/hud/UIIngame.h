@@ -2,6 +2,7 @@
 #include "platform/core/Handle.h"
 #include "ui/hud/IngameField.h"
 #include "ui/menus/ControlUI.h"
+#include "ui/menus/ScreenSwitch.h"
 
 class UIOneForAllIngame;
 class UIOnlineIngame;
@@ -25,4 +26,7 @@ class UIIngame : public ControlUI {
   void UpdateInformation() override;
 
   void Bind(engine::ui::NodeBinder& binder) override;
+
+ private:
+  ScreenSwitch<IngameField> huds_;
 };

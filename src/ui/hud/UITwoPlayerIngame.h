@@ -3,12 +3,12 @@
 
 #include "platform/core/Handle.h"
 #include "platform/render/Sprite.h"
+#include "ui/hud/KickButton.h"
 #include "ui/menus/ControlUI.h"
 
 namespace engine {
-class Input;
 class Object;
-}  // namespace engine
+}
 namespace engine::ui {
 class Button;
 }
@@ -16,10 +16,11 @@ class Button;
 // The two-player display: a kick button in each lower corner, a star per point for each
 // player, and the pause button (covered while a rally is decided).
 //
-// Two people share the device: each kick button takes its own finger, its own key (the
-// button's hotkey) and its own pad. With two pads connected the first (by slot) kicks for the
-// left player and the second for the right one; a lone pad plays the right side. A pad's
-// Start, like B, pauses.
+// Two people share the device: each kick button (a KickButton) takes its own finger, its own
+// keys and its own pad. With two pads connected the first (by slot) kicks for the left player
+// and the second for the right one; a lone pad plays the right side. A pad's Start, like B,
+// pauses. The faces of the two buttons, pressed while held and released otherwise, follow the
+// kick buttons by themselves; the operations below set them by hand.
 class UITwoPlayerIngame : public ControlUI {
  public:
   std::vector<engine::Handle<engine::Object>> leftStars, rightStars;  // star k stands for point k + 1
@@ -33,10 +34,10 @@ class UITwoPlayerIngame : public ControlUI {
   // The cover keeps every way to the pause button shut: the finger, Escape and the pads.
   void DisablePause();
   void EnablePause();
-  void OnBtnLeftDown();
-  void OnBtnLeftUp();
-  void OnBtnRightDown();
-  void OnBtnRightUp();
+  void OnBtnLeftDown() { leftKick_.ShowPressed(); }
+  void OnBtnLeftUp() { leftKick_.ShowReleased(); }
+  void OnBtnRightDown() { rightKick_.ShowPressed(); }
+  void OnBtnRightUp() { rightKick_.ShowReleased(); }
 
   void Bind(engine::ui::NodeBinder& binder) override;
 
@@ -46,8 +47,5 @@ class UITwoPlayerIngame : public ControlUI {
   void Update() override;
 
  private:
-  struct KickSide;
-  void FollowKickInput(const engine::Input& input, const KickSide& side, int pad);
-
-  bool leftHeld_ = false, rightHeld_ = false;  // the face is held down by a key or a pad
+  KickButton leftKick_, rightKick_;
 };

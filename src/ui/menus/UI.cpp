@@ -12,9 +12,9 @@ engine::Handle<UI> UI::ins;
 
 void UI::Bind(engine::ui::NodeBinder& b) {
   b.Value(key, "key");
-  b.Bind(mainMenu, "mainMenu");
-  b.Bind(ingame, "ingame");
-  b.Bind(name, "name");
+  topScreens_.Bind(b, mainMenu, "mainMenu", UIField::MainMenu)
+      .Bind(b, ingame, "ingame", UIField::Ingame)
+      .Bind(b, name, "name", UIField::Name);
 }
 
 void UI::OnStart() {
@@ -27,8 +27,4 @@ void UI::FirstTimePlay() {
   ChangeField(named ? UIField::MainMenu : UIField::Name);
 }
 
-void UI::ChangeField(UIField field) {
-  mainMenu->Show(field == UIField::MainMenu);
-  ingame->Show(field == UIField::Ingame);
-  name->Show(field == UIField::Name);
-}
+void UI::ChangeField(UIField field) { topScreens_.Show(field); }

@@ -3,6 +3,7 @@
 
 #include "platform/core/Handle.h"
 #include "ui/menus/ControlUI.h"
+#include "ui/menus/ScreenSwitch.h"
 #include "ui/menus/UIField.h"
 
 class UIIngame;
@@ -26,4 +27,7 @@ class UI : public engine::Component, public engine::ui::Bindable {
   void ChangeField(UIField field);
 
   void Bind(engine::ui::NodeBinder& binder) override;
+
+ private:
+  ScreenSwitch<UIField> topScreens_;
 };

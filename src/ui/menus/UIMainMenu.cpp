@@ -19,12 +19,12 @@
 #include "ui/modes/UIRumble.h"
 
 void UIMainMenu::Bind(engine::ui::NodeBinder& b) {
-  b.Bind(home, "home");
-  b.Bind(changeCharacter, "changeCharacter");
-  b.Bind(online, "online");
-  b.Bind(oneForAll, "oneForAll");
-  b.Bind(rumble, "rumble");
-  b.Bind(twoPlayer, "twoPlayer");
+  modeScreens_.Bind(b, home, "home", MainMenuField::Home)
+      .Bind(b, changeCharacter, "changeCharacter", MainMenuField::Character)
+      .Bind(b, online, "online", MainMenuField::Online)
+      .Bind(b, oneForAll, "oneForAll", MainMenuField::OneForAll)
+      .Bind(b, rumble, "rumble", MainMenuField::Rumble)
+      .Bind(b, twoPlayer, "twoPlayer", MainMenuField::TwoPlayer);
   b.Bind(general, "general");
   b.Bind(generalSetting, "generalSetting");
   b.Bind(mission, "mission");
@@ -41,14 +41,7 @@ void UIMainMenu::UpdateInformation() {
   noInternet->Show(false);
 }
 
-void UIMainMenu::ChangeField(MainMenuField field) {
-  home->Show(field == MainMenuField::Home);
-  changeCharacter->Show(field == MainMenuField::Character);
-  online->Show(field == MainMenuField::Online);
-  oneForAll->Show(field == MainMenuField::OneForAll);
-  rumble->Show(field == MainMenuField::Rumble);
-  twoPlayer->Show(field == MainMenuField::TwoPlayer);
-}
+void UIMainMenu::ChangeField(MainMenuField field) { modeScreens_.Show(field); }
 
 void UIMainMenu::BackToHome() {
   GameController::ins->StopCountTimeOneForAll();

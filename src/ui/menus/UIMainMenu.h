@@ -2,6 +2,7 @@
 #include "platform/core/Handle.h"
 #include "ui/menus/ControlUI.h"
 #include "ui/menus/MainMenuField.h"
+#include "ui/menus/ScreenSwitch.h"
 
 class UIChangeCharacter;
 class UIGeneral;
@@ -38,4 +39,7 @@ class UIMainMenu : public ControlUI {
 
   void UpdateInformation() override;
   void Bind(engine::ui::NodeBinder& binder) override;
+
+ private:
+  ScreenSwitch<MainMenuField> modeScreens_;
 };

@@ -10,16 +10,12 @@
 #include "ui/modes/UITwoPlayerEndGame.h"
 
 void UITwoPlayer::Bind(engine::ui::NodeBinder& b) {
-  b.Bind(endgame, "endgame");
-  b.Bind(changeMap, "changeMap");
-  b.Bind(loading, "loading");
+  screens_.Bind(b, endgame, "endgame", TwoPlayerField::Endgame)
+      .Bind(b, changeMap, "changeMap", TwoPlayerField::Map)
+      .Bind(b, loading, "loading", TwoPlayerField::Loading);
 }
 
-void UITwoPlayer::ChangeField(TwoPlayerField field) {
-  endgame->Show(field == TwoPlayerField::Endgame);
-  changeMap->Show(field == TwoPlayerField::Map);
-  loading->Show(field == TwoPlayerField::Loading);
-}
+void UITwoPlayer::ChangeField(TwoPlayerField field) { screens_.Show(field); }
 
 void UITwoPlayer::UpdateInformation() {
   ControlUI::UpdateInformation();

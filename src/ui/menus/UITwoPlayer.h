@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Handle.h"
 #include "ui/menus/ControlUI.h"
+#include "ui/menus/ScreenSwitch.h"
 #include "ui/menus/TwoPlayerField.h"
 
 class UIChangeMap;
@@ -19,4 +20,7 @@ class UITwoPlayer : public ControlUI {
   void UpdateInformation() override;
 
   void Bind(engine::ui::NodeBinder& binder) override;
+
+ private:
+  ScreenSwitch<TwoPlayerField> screens_;
 };

@@ -133,7 +133,7 @@ TEST_F(HouseAdTest, NoVideoAvailableAnswersFalseAtOnce) {
 
 TEST_F(HouseAdTest, ACardIsModalForTheGamesWidgets) {
   ui::Button& game = ui.AddButton("play", {400, 250});
-  game.hotkey = 'p';
+  game.hotkeys = {'p'};
   ButtonEvents events(game);
   OpenInterstitial();
   ui.Tap({400, 250});

@@ -136,14 +136,15 @@ TEST(ButtonOrder, ALowerCanvasDrawnLaterDoesNotWinOverAHigherOrder) {
   EXPECT_EQ(lowerEvents.click, 0);
 }
 
-TEST(ButtonHotkey, KeyClicksTheReachableButtonOnly) {
+TEST(ButtonHotkey, EachOfItsKeysClicksTheReachableButtonOnly) {
   UiTestScene ui;
   Button& button = ui.AddButton("button", {0, 0});
-  button.hotkey = 'a';
+  button.hotkeys = {'a', ' '};  // Space, a hotkey here, clicks it instead of the focus
   ButtonEvents events(button);
   ui.Key('a');
+  ui.Key(' ');
   ui.Key('b');
-  EXPECT_EQ(events.click, 1);
+  EXPECT_EQ(events.click, 2);
 
   button.SetInteractable(false);
   ui.Key('a');
@@ -153,16 +154,17 @@ TEST(ButtonHotkey, KeyClicksTheReachableButtonOnly) {
   modal.modal = true;
   Canvas& dialog = ui.AddCanvas("dialog", modal);
   ui.Key('a');
-  EXPECT_EQ(events.click, 1);
+  ui.Key(' ');
+  EXPECT_EQ(events.click, 2);
   dialog.object().SetActive(false);
   ui.Key('a');
-  EXPECT_EQ(events.click, 2);
+  EXPECT_EQ(events.click, 3);
 }
 
 TEST(ButtonHotkey, KeysTypeIntoAFieldBeingEditedInsteadOfClicking) {
   UiTestScene ui;
   Button& button = ui.AddButton("button", {0, 0});
-  button.hotkey = 'a';
+  button.hotkeys = {'a'};
   ButtonEvents events(button);
   Object& fieldObject = ui.Widget("field", {0, 200}, {300, 60});
   fieldObject.AddComponent<Image>();

@@ -88,7 +88,7 @@ TEST(FocusKeys, AHotkeyClicksItsButtonInsteadOfActingOnTheFocus) {
   UiTestScene ui;
   Button& focusedButton = ui.AddButton("focused", {0, 0});
   Button& spaceButton = ui.AddButton("space", {300, 0});
-  spaceButton.hotkey = SDLK_SPACE;
+  spaceButton.hotkeys = {SDLK_SPACE};
   ButtonEvents focusedEvents(focusedButton), spaceEvents(spaceButton);
   ui.uiInput().SetFocus(&focusedButton);
   ui.Key(SDLK_SPACE);
@@ -256,7 +256,7 @@ class FocusTextField : public ::testing::Test {
     field = &o.AddComponent<InputField>();
     field->textComponent = &ui.scene.CreateObject("label", &o).AddComponent<Text>();
     below = &ui.AddButton("below", {0, -200});
-    below->hotkey = 'q';
+    below->hotkeys = {'q'};
     ui.uiInput().SetFocus(field);
   }
   void Type(const std::string& text, KeyCode key) {

@@ -68,13 +68,13 @@ TEST_F(FocusScopeTest, ATopScopeWithoutABackActionSwallowsIt) {
 TEST_F(FocusScopeTest, TheBackButtonIsClickedOnceAndOnlyWhenItCanBe) {
   FocusScope& scope = Screen("screen");
   Button& back = ui.AddButton("back", {-500, 300}, {100, 50}, &scope.object());
-  back.hotkey = SDLK_ESCAPE;  // its own hotkey as well: still one click
+  back.hotkeys = {SDLK_ESCAPE};  // its own hotkey as well: still one click
   scope.backButton = &back;
   ButtonEvents events(back);
   ui.Key(SDLK_ESCAPE);
   EXPECT_EQ(events.click, 1);
   EXPECT_TRUE(backs.empty()) << "the hotkey took Escape";
-  back.hotkey = 0;
+  back.hotkeys.clear();
   ui.Pad(PadButton::B);
   ui.Frame();
   EXPECT_EQ(events.click, 2);

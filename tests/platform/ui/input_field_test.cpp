@@ -104,7 +104,7 @@ TEST_F(InputFieldTest, PressingElsewhereEndsEditing) {
 
 TEST_F(InputFieldTest, HidingTheFieldStopsEditingQuietlyAndGivesKeysBackToHotkeys) {
   Button& button = ui.AddButton("button", {0, -200});
-  button.hotkey = 'k';
+  button.hotkeys = {'k'};
   testing::ButtonEvents events(button);
   ui.Tap({0, 0});
   field.object().SetActive(false);

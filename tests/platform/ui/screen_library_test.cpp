@@ -53,6 +53,19 @@ class Menu : public Component, public Bindable {
   }
 };
 
+// A ladder of stops, as a screen with places by index binds it.
+class Ladder : public Component, public Bindable {
+ public:
+  std::vector<Handle<Button>> stops;
+  std::vector<Vec2> pos;
+  std::vector<float> times;
+  void Bind(NodeBinder& b) override {
+    b.BindArray(stops, "stop", 3);
+    b.Value(pos, "pos", 3);
+    b.Value(times, "times", 1);
+  }
+};
+
 class Row : public Component, public Bindable {
  public:
   Handle<Text> nameTxt;
@@ -96,6 +109,7 @@ class ScreenLibraryTest : public ::testing::Test {
     library = std::make_unique<ScreenLibrary>(scene, dir.path());
     library->RegisterComponent<Menu>("Menu");
     library->RegisterComponent<Row>("Row");
+    library->RegisterComponent<Ladder>("Ladder");
     return *library;
   }
   // The message a build fails with, or "" when it builds.
@@ -125,7 +139,7 @@ TEST_F(ScreenLibraryTest, BuildsTheTreeTheFileDescribes) {
   ASSERT_TRUE(play);
   EXPECT_EQ(play->GetComponent<RectTransform>()->sizeDelta(), Vec2(300, 100));  // from the template
   EXPECT_EQ(play->GetComponent<RectTransform>()->anchoredPosition(), Vec2(0, -120));  // the node's own
-  EXPECT_EQ(play->GetComponent<Button>()->hotkey, ' ');
+  EXPECT_EQ(play->GetComponent<Button>()->hotkeys, std::vector<KeyCode>{' '});
   EXPECT_TRUE(scene.Find("menu/playBtn/label") && scene.Find("menu/playBtn/badge"));
   EXPECT_EQ(scene.Find("menu/playBtn/label")->GetComponent<Text>()->text(), "Play");
   EXPECT_FLOAT_EQ(scene.Find("menu/titleTxt")->GetComponent<Text>()->style.fontSize, 60);
@@ -207,12 +221,101 @@ TEST_F(ScreenLibraryTest, FaultsInTheFileItselfAreNamedToo) {
       {R"({"root": {"name": "a/b"}})", "bad.json, root.name: must not hold '/' or '#'"},
       {R"({"root": {"name": "a", "rect": {"anchor": "middle"}}})", "bad.json, a.rect.anchor: must be one of center"},
       {R"({"root": {"name": "a", "button": {"hotkey": "ctrl"}}})", "bad.json, a.button.hotkey: names no key"},
+      {R"({"root": {"name": "a", "button": {"hotkey": ["m", "ctrl"]}}})", "bad.json, a.button.hotkey[1]: names no key"},
+      {R"({"root": {"name": "a", "button": {"hotkey": []}}})", "bad.json, a.button.hotkey: needs at least 1 entry"},
       {R"({"rooot": {}})", "bad.json, rooot: is not a known setting here"},
   };
   for (const Case& c : cases) {
     Write("bad.json", c.file);
     const std::string message = FailureOf("bad.json");
     EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.file << " gave \"" << message << "\"";
+  }
+}
+
+const char* kLadder = R"({
+  "root": {
+    "name": "ladder", "component": "Ladder", "rect": {"anchor": "stretch"},
+    "values": {"pos": [[0, -200], [150, 0], [-80, 180.5]], "times": [0.5, 2]},
+    "children": [
+      {"repeat": 3, "at": [[0, -200], [150, 0], [-80, 180.5]], "each": {"map": ["city", "sea", "candy"]},
+       "nodes": [
+         {"name": "stop{i}", "use": "bigButton", "with": {"label": "Map {n}", "key": ["{n}", "space"]}, "rect": {"pos": [0, 0]}},
+         {"name": "{map}Marker", "rect": {"size": [20, 20], "pos": [0, -70]}, "text": "{map}",
+          "children": [{"repeat": 2, "step": [10, 0], "nodes": [{"name": "dot{i}", "rect": {"pos": [-5, 0]}}]}]}
+       ]},
+      {"repeat": 5, "step": [64, 0], "nodes": [{"name": "star{i}", "rect": {"anchor": "topLeft", "pos": [56, -52]}}]}
+    ]
+  }
+})";
+
+TEST_F(ScreenLibraryTest, ARepeatMakesItsNodesOncePerIndexPlacedAndNamedByIt) {
+  Write("ladder.json", kLadder);
+  Object& ladder = Library().Build("ladder.json");
+  std::vector<std::string> names;
+  for (Object* child : ladder.children()) names.push_back(child->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"stop0", "cityMarker", "stop1", "seaMarker", "stop2", "candyMarker", "star0",
+                                             "star1", "star2", "star3", "star4"}));
+  auto pos = [&](const std::string& path) { return scene.Find("ladder/" + path)->GetComponent<RectTransform>()->anchoredPosition(); };
+  EXPECT_EQ(pos("stop1"), Vec2(150, 0));
+  EXPECT_EQ(pos("candyMarker"), Vec2(-80, 110.5f));
+  EXPECT_EQ(pos("star0"), Vec2(56, -52));
+  EXPECT_EQ(pos("star4"), Vec2(56 + 4 * 64, -52));
+  // Texts take the index's values, also through a template's parameters; a repeat inside a
+  // copy counts its own.
+  EXPECT_EQ(scene.Find("ladder/stop2/label")->GetComponent<Text>()->text(), "Map 3");
+  EXPECT_EQ(scene.Find("ladder/stop2")->GetComponent<Button>()->hotkeys, (std::vector<KeyCode>{'3', ' '}));
+  EXPECT_EQ(scene.Find("ladder/seaMarker")->GetComponent<Text>()->text(), "sea");
+  EXPECT_EQ(pos("seaMarker/dot1"), Vec2(5, 0));
+
+  const Ladder& bound = *ladder.GetComponent<Ladder>();
+  ASSERT_EQ(bound.stops.size(), 3u);
+  EXPECT_EQ(bound.stops[2].get(), scene.Find("ladder/stop2")->GetComponent<Button>());
+  EXPECT_EQ(bound.pos, (std::vector<Vec2>{{0, -200}, {150, 0}, {-80, 180.5f}}));
+  EXPECT_EQ(bound.times, (std::vector<float>{0.5f, 2}));
+}
+
+TEST_F(ScreenLibraryTest, AFaultInARepeatOrAValueListNamesFileNodeAndRule) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"("repeat": 5)", R"("repeat": 0)", "ladder.json, ladder.children[1].repeat: must be a whole number from 1 to 100"},
+      {R"("repeat": 5)", R"("repeat": 101)", "ladder.json, ladder.children[1].repeat: must be a whole number from 1 to 100"},
+      {R"("step": [64, 0])", R"("step": [64, 0], "at": [])", "ladder.json, ladder.children[1].at: cannot go with \"step\""},
+      {R"("step": [64, 0])", R"("step": 64)", "ladder.json, ladder.children[1].step: must be [x, y]"},
+      {R"(, [-80, 180.5]], "each")", R"(], "each")", "ladder.json, ladder.children[0].at: needs exactly 3 entries, found 2"},
+      {R"("sea", "candy")", R"("sea")", "ladder.json, ladder.children[0].each.map: needs exactly 3 entries, found 2"},
+      {R"("each": {"map")", R"("each": {"n")", "ladder.json, ladder.children[0].each.n: must be named with letters"},
+      {R"("name": "star{i}")", R"("name": "star{j}")",
+       "ladder.json, ladder.children[1].nodes[0].name: names no repeat value {j}: {i}, {n} or a list of \"each\""},
+      {R"("text": "{map}")", R"("text": "{map} {pos}")", "ladder.json, ladder.children[0].nodes[1].text: names no repeat value {pos}"},
+      {R"("candy"]})", R"(["c", "y"]]})", "ladder.json, ladder.children[0].nodes[1].name: puts a list or a node into a text"},
+      {R"({"name": "star{i}", "rect": {"anchor": "topLeft", "pos": [56, -52]}})", R"({"name": "star{i}"})",
+       "ladder.json, ladder.children[1].step: places only nodes with a rect, and \"star0\" has none"},
+      {R"("nodes": [{"name": "star{i}")", R"("nodes": [7, {"name": "star{i}")", "ladder.json, ladder.children[1].nodes[0]: must be a node"},
+      {R"("repeat": 5, )", R"("repeat": 5, "count": 5, )", "ladder.json, ladder.children[1].count: is not a known setting here"},
+      // A copy's own faults name it by its object path, like any node.
+      {R"("rect": {"pos": [0, 0]})", R"("rect": {"pos": "{map}"})", "ladder.json, ladder/stop0.rect.pos: must be [x, y]"},
+      {R"("name": "stop{i}")", R"("name": "stop")", "ladder.json, ladder/stop0: needs 3 objects stop0, stop1, ...; found 0"},
+      {R"("pos": [[0, -200], [150, 0], [-80, 180.5]])", R"("pos": [[0, -200], [150, 0]])",
+       "ladder.json, ladder/pos: needs at least 3 entries, found 2"},
+      {R"("pos": [[0, -200], [150, 0], [-80, 180.5]])", R"("pos": [[0, -200], [150, 0], [-80]])",
+       "ladder.json, ladder/pos[2]: must be [x, y]"},
+      {R"("pos": [[0, -200], [150, 0], [-80, 180.5]])", R"("pos": [[0, -200], [150, 0], [-80, 1e300]])",
+       "ladder.json, ladder/pos[2][1]: must be a finite number"},
+      {R"("times": [0.5, 2])", R"("times": [0.5, "2"])", "ladder.json, ladder/times[1]: must be a finite number"},
+      {R"("times": [0.5, 2])", R"("times": 0.5)", "ladder.json, ladder/times: must be a list"},
+  };
+  for (const Case& c : cases) {
+    std::string text = kLadder;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, std::string(c.from).size(), c.to);
+    Write("ladder.json", text);
+    const std::string message = FailureOf("ladder.json");
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.to << " gave \"" << message << "\"";
   }
 }
 

@@ -113,10 +113,14 @@ RectTransform& RectOf(Button* row) { return *row->object().GetComponent<RectTran
 TEST_P(ScrollListRelayout, AChangeOfWhatTheRowsAreLaidOutFromIsInTheNextFrame) {
   const RelayoutCase& c = GetParam();
   Frames(2);  // laid out, and passed over
+  const uint64_t passes = list->layoutPasses();
   c.change(*list, rows);
   ui.Frame();
   EXPECT_EQ(RowRect(c.row).x, c.expected.x);
   EXPECT_EQ(RowRect(c.row).y, c.expected.y);
+  // Once for the change: the list's own moves of the rows do not call for another pass.
+  Frames(3);
+  EXPECT_EQ(list->layoutPasses(), passes + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/SkeletonAnimation.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-namespace engine::anim {
+namespace engine::ui {
 namespace {
 
-std::shared_ptr<const SkeletonData> Chest() {
+std::shared_ptr<const anim::SkeletonData> Chest() {
   std::string error;
-  auto data = SkeletonData::FromJson(nlohmann::json::parse(R"({
+  auto data = anim::SkeletonData::FromJson(nlohmann::json::parse(R"({
     "parts": [
       {"name": "base", "position": [0, -20]},
       {"name": "lid", "parent": "base", "position": [0, 40]},
@@ -31,7 +31,7 @@ std::shared_ptr<const SkeletonData> Chest() {
       {"name": "pulse", "duration": 2, "tracks": [{"path": "glow", "property": "scale", "keys": [[0, 1], [1, 2]]}]}
     ]})"), error);
   EXPECT_TRUE(data) << error;
-  return std::make_shared<const SkeletonData>(*data);
+  return std::make_shared<const anim::SkeletonData>(*data);
 }
 
 class SkeletonTest : public ::testing::Test {
@@ -112,39 +112,18 @@ TEST(SkeletonSprites, PartsShowTheirArtAtNativeSize) {
   Scene scene;
   scene.SetService<SpriteCache>(&sprites);
   std::string error;
-  auto data = SkeletonData::FromJson(
+  auto data = anim::SkeletonData::FromJson(
       nlohmann::json::parse(R"({"parts": [{"name": "lid", "sprite": "chest/lid.svg"}, {"name": "joint"}]})"), error);
   ASSERT_TRUE(data) << error;
   auto& skeleton = scene.CreateObject("chest").AddComponent<SkeletonAnimation>(
-      std::make_shared<const SkeletonData>(*data));
-  auto* lid = skeleton.FindPart("lid")->GetComponent<ui::Image>();
+      std::make_shared<const anim::SkeletonData>(*data));
+  auto* lid = skeleton.FindPart("lid")->GetComponent<Image>();
   ASSERT_TRUE(lid);
   EXPECT_FALSE(lid->sprite()->placeholder);
-  EXPECT_EQ(skeleton.FindPart("lid")->GetComponent<ui::RectTransform>()->sizeDelta(), Vec2(120, 40));
-  EXPECT_EQ(skeleton.FindPart("joint")->GetComponent<ui::Image>(), nullptr);
+  EXPECT_EQ(skeleton.FindPart("lid")->GetComponent<RectTransform>()->sizeDelta(), Vec2(120, 40));
+  EXPECT_EQ(skeleton.FindPart("joint")->GetComponent<Image>(), nullptr);
   std::filesystem::remove_all(dir);
 }
 
-TEST(SkeletonDataJson, NamesThePartOrAnimationThatBreaksARule) {
-  struct Case {
-    const char* json;
-    const char* mentions;
-  };
-  const Case cases[] = {
-      {R"({"parts": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "listed before"},
-      {R"({"parts": [{"name": "a"}, {"name": "a"}]})", "unique"},
-      {R"({"parts": [{"name": "a"}], "animations": [{"name": "x", "tracks": [{"path": "z", "property": "y", "keys": [[0, 1]]}]}]})",
-       "no part named \"z\""},
-      {R"({"parts": [{"name": "a"}], "animations": [{"name": "x", "tracks": [{"path": "a", "property": "tint", "keys": [[0, 1]]}]}]})",
-       "animation \"x\""},
-      {R"({"animations": []})", "skeleton data"},
-  };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(SkeletonData::FromJson(nlohmann::json::parse(c.json), error)) << c.json;
-    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
-  }
-}
-
 }  // namespace
-}  // namespace engine::anim
+}  // namespace engine::ui

@@ -1,4 +1,4 @@
-#include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/SkeletonAnimation.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,17 +9,18 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TrackWriter.h"
 
-namespace engine::anim {
+namespace engine::ui {
 
-SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> skeleton, SkeletonAnimationSettings settings)
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const anim::SkeletonData> skeleton, SkeletonAnimationSettings settings)
     : skeleton_(std::move(skeleton)), settings_(settings) {}
 
 void SkeletonAnimation::Awake() {
   if (!built_) BuildParts();
 }
 
-void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> skeleton) {
+void SkeletonAnimation::SetSkeleton(std::shared_ptr<const anim::SkeletonData> skeleton) {
   skeleton_ = std::move(skeleton);
   tracks_.clear();
   BuildParts();
@@ -32,13 +33,13 @@ void SkeletonAnimation::BuildParts() {
   built_ = true;
   if (!skeleton_) return;
   SpriteCache* sprites = scene().GetService<SpriteCache>();
-  for (const SkeletonPart& data : skeleton_->parts) {
+  for (const anim::SkeletonPart& data : skeleton_->parts) {
     Object* parent = data.parent.empty() ? &object() : FindPart(data.parent);
     Object& part = scene().CreateObject(data.name, parent);
-    auto& rt = part.AddComponent<ui::RectTransform>();
+    auto& rt = part.AddComponent<RectTransform>();
     rt.SetFixed({0.5f, 0.5f}, {0, 0});
     if (!data.sprite.empty() && sprites) {
-      auto& image = part.AddComponent<ui::Image>(sprites->Load(data.sprite));
+      auto& image = part.AddComponent<Image>(sprites->Load(data.sprite));
       image.raycastTarget = false;
       image.SetNativeSize();
     }
@@ -54,7 +55,7 @@ Object* SkeletonAnimation::FindPart(std::string_view name) const {
 }
 
 const TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
-  const SkeletonAnimationData* animation = skeleton_ ? skeleton_->FindAnimation(name) : nullptr;
+  const anim::SkeletonAnimationData* animation = skeleton_ ? skeleton_->FindAnimation(name) : nullptr;
   if (!animation) {
     std::fprintf(stderr, "skeleton %s: no animation named \"%.*s\"\n", object().Path().c_str(),
                  static_cast<int>(name.size()), name.data());
@@ -86,22 +87,22 @@ void SkeletonAnimation::ApplyPose() {
   for (size_t i = 0; i < parts_.size() && i < skeleton_->parts.size(); ++i) {
     Object* part = parts_[i].get();
     if (!part) continue;
-    const SkeletonPart& rest = skeleton_->parts[i];
+    const anim::SkeletonPart& rest = skeleton_->parts[i];
     part->transform().SetLocalPosition({rest.position, 0});
     part->transform().SetLocalRotation(rest.rotation);
     part->transform().SetLocalScale({rest.scale.x, rest.scale.y, 1});
     for (const auto& component : part->components())
-      if (auto* graphic = dynamic_cast<ui::Graphic*>(component.get())) graphic->SetAlpha(1);
+      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->SetAlpha(1);
   }
   for (const auto& [index, playing] : tracks_) {
-    const SkeletonAnimationData& animation = *playing.animation;
+    const anim::SkeletonAnimationData& animation = *playing.animation;
     float t = playing.entry.time;
     if (playing.entry.loop && animation.duration > 0)
       t = std::fmod(t, animation.duration);
     else if (t > animation.duration)
       t = animation.duration;
-    for (const PropertyTrack& track : animation.tracks)
-      if (Object* part = FindPart(track.path)) track.ApplyTo(*part, t);
+    for (const anim::PropertyTrack& track : animation.tracks)
+      if (Object* part = FindPart(track.path)) ApplyTrackTo(track, *part, t);
   }
 }
 
@@ -123,4 +124,4 @@ void SkeletonAnimation::Update() {
   for (const TrackEntry& entry : completed) onComplete.Invoke(entry);
 }
 
-}  // namespace engine::anim
+}  // namespace engine::ui

@@ -11,7 +11,7 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/UiEvent.h"
 
-namespace engine::anim {
+namespace engine::ui {
 
 // What plays on one track.
 struct TrackEntry {
@@ -34,14 +34,14 @@ struct SkeletonAnimationSettings {
 // completes.
 class SkeletonAnimation : public Component {
  public:
-  ui::UiEvent<const TrackEntry&> onComplete;
+  UiEvent<const TrackEntry&> onComplete;
 
-  explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> skeleton = nullptr,
+  explicit SkeletonAnimation(std::shared_ptr<const anim::SkeletonData> skeleton = nullptr,
                              SkeletonAnimationSettings settings = {});
 
   SkeletonAnimationSettings& settings() { return settings_; }
   // Replaces the parts with the new skeleton's (sprites come from the scene's SpriteCache).
-  void SetSkeleton(std::shared_ptr<const SkeletonData> skeleton);
+  void SetSkeleton(std::shared_ptr<const anim::SkeletonData> skeleton);
 
   // Plays the animation on the track from its start, replacing what the track played. An
   // unknown name leaves the track as it was, says so on stderr and returns nullptr.
@@ -59,17 +59,17 @@ class SkeletonAnimation : public Component {
  private:
   struct Playing {
     TrackEntry entry;
-    const SkeletonAnimationData* animation = nullptr;
+    const anim::SkeletonAnimationData* animation = nullptr;
     bool completed = false;
   };
   void BuildParts();
   void ApplyPose();
 
-  std::shared_ptr<const SkeletonData> skeleton_;
+  std::shared_ptr<const anim::SkeletonData> skeleton_;
   SkeletonAnimationSettings settings_;
   std::vector<Handle<Object>> parts_;  // in the skeleton's part order
   std::map<int, Playing> tracks_;
   bool built_ = false;
 };
 
-}  // namespace engine::anim
+}  // namespace engine::ui
