@@ -1,10 +1,7 @@
 #include "support/DiskLog.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -18,20 +15,32 @@ Log& TheLog() {
   return log;
 }
 
+// Folders and temporary files alike, however they were named when opened.
+std::string RealPath(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+  return (error ? path : real).string();
+}
+
+std::string PathOf(int fd) {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+  return error ? "fd " + std::to_string(fd) : path.string();
+}
+
 }  // namespace
 
 extern "C" int fsync(int fd) {
   static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-  struct stat status {};
-  if (TheLog().listening && ::fstat(fd, &status) == 0)
-    TheLog().calls.push_back(S_ISDIR(status.st_mode) ? "fsync folder " + std::to_string(status.st_ino) : "fsync file");
+  if (TheLog().listening) TheLog().calls.push_back("fsync " + PathOf(fd));
   return real(fd);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
   static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-  if (TheLog().listening) TheLog().calls.push_back("rename");
-  return real(from, to);
+  const int result = real(from, to);
+  if (TheLog().listening) TheLog().calls.push_back("rename " + RealPath(to));
+  return result;
 }
 
 namespace testing_support {
@@ -42,5 +51,9 @@ std::vector<std::string> DiskLog::Stop() {
   TheLog().listening = false;
   return std::move(TheLog().calls);
 }
+
+std::string DiskLog::Fsync(const std::filesystem::path& path) { return "fsync " + RealPath(path); }
+
+std::string DiskLog::Rename(const std::filesystem::path& to) { return "rename " + RealPath(to); }
 
 }  // namespace testing_support

@@ -1,6 +1,4 @@
 // What reaches the disk during an atomic save and a batch of them, in the order it does.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,10 +14,9 @@ namespace {
 
 using testing_support::DiskLog;
 
-std::string FolderSync(const std::filesystem::path& folder) {
-  struct stat status {};
-  EXPECT_EQ(::stat(folder.c_str(), &status), 0);
-  return "fsync folder " + std::to_string(status.st_ino);
+// The temporary file a save of `file` writes first.
+std::filesystem::path Temporary(const std::filesystem::path& file) {
+  return file.parent_path() / ("." + file.filename().string() + ".tmp");
 }
 
 // Without the folder's fsync after the rename, a power cut right after a save can bring the old
@@ -28,7 +25,8 @@ TEST(FilesDurability, TheFolderIsFlushedAfterTheRename) {
   testing_support::TemporaryDirectory dir;
   DiskLog::Listen();
   Files::WriteAtomic(dir / "Coin Key", "12");
-  EXPECT_EQ(DiskLog::Stop(), (std::vector<std::string>{"fsync file", "rename", FolderSync(dir.path())}));
+  EXPECT_EQ(DiskLog::Stop(), (std::vector<std::string>{DiskLog::Fsync(Temporary(dir / "Coin Key")),
+                                                        DiskLog::Rename(dir / "Coin Key"), DiskLog::Fsync(dir.path())}));
   EXPECT_EQ(Files::ReadAll(dir / "Coin Key"), "12");
 }
 
@@ -45,8 +43,11 @@ TEST(FilesDurability, ABatchFlushesEachChangedFileThenRenamesThemThenFlushesTheF
   saves.Put(dir / "Music Key", "0");
   DiskLog::Listen();
   saves.Flush();
-  EXPECT_EQ(DiskLog::Stop(), (std::vector<std::string>{"fsync file", "fsync file", "fsync file", "rename", "rename",
-                                                        "rename", FolderSync(dir.path())}));
+  EXPECT_EQ(DiskLog::Stop(), (std::vector<std::string>{
+                                DiskLog::Fsync(Temporary(dir / "Coin Key")), DiskLog::Fsync(Temporary(dir / "Daimond Key")),
+                                DiskLog::Fsync(Temporary(dir / "Music Key")), DiskLog::Rename(dir / "Coin Key"),
+                                DiskLog::Rename(dir / "Daimond Key"), DiskLog::Rename(dir / "Music Key"),
+                                DiskLog::Fsync(dir.path())}));
   EXPECT_EQ(Files::ReadAll(dir / "Coin Key"), "13");
 
   saves.Put(dir / "Coin Key", "13");
