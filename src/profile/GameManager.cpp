@@ -187,6 +187,7 @@ void GameManager::KeepProgressWithinTargets() {
 void GameManager::LoadCharacters() {
   auto stored = StoredValue::Read(character_key, [] { return EncryptHelper::LoadList<Character>(character_key); });
   characters = stored ? std::move(*stored) : std::vector<Character>{};
+  const size_t storedRecords = characters.size();
   const size_t catalogRows = characterData.characterData.size();
   bool matches = true;
   for (size_t i = 0; i < characters.size(); ++i)
@@ -214,7 +215,7 @@ void GameManager::LoadCharacters() {
   // Rows added to the catalog after this profile was made get records, locked; a profile
   // with no readable records gets the first-run list.
   for (size_t i = characters.size(); i < catalogRows; ++i) characters.push_back(Character{characterData.characterData[i].id, 0, i == 0});
-  if (!matches || !stored || stored->size() < catalogRows) SetCharacter();
+  if (!matches || !stored || storedRecords < catalogRows) SetCharacter();
 }
 
 void GameManager::SetName(std::string value) {
@@ -303,10 +304,14 @@ void GameManager::ResetMission() {
 void GameManager::AdvanceMission(int id) {
   // A record the catalog has no row for (set by hand, never loaded) has no target to cap at.
   const bool inCatalog = id >= 0 && static_cast<size_t>(id) < missionData.missionData.size();
+  bool changed = false;
   for (Mission& m : missions) {
     if (!inCatalog || m.id != id) continue;
     const int target = missionData.missionData[static_cast<size_t>(id)].value;
-    m.curValue = m.curValue + 1 > target ? target : m.curValue + 1;
+    const int next = m.curValue + 1 > target ? target : m.curValue + 1;
+    changed |= next != m.curValue;
+    m.curValue = next;
   }
-  SetMissions();
+  // Every goal, point and spin calls this: only a step that moved a mission is stored.
+  if (changed) SetMissions();
 }

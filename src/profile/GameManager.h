@@ -97,7 +97,8 @@ class GameManager : public engine::Component {
   bool CheckMission() const;
   // Three different random missions from the catalog, stored, and today as the draw's date.
   void ResetMission();
-  // One step for every current mission of this id, capped at its target; then SetMissions().
+  // One step for every current mission of this id, capped at its target; then SetMissions() if a
+  // mission moved (an id not in the set, or one at its target, stores nothing).
   void AdvanceMission(int id);
 
  protected:

@@ -58,11 +58,16 @@ class ProfileFixture : public PersistenceFixture {
   // Starts a run as the game does, up to the end of its first frame; the previous run ends
   // first, like a quit.
   GameManager& Start(engine::Date today = {2026, 3, 14}, uint64_t seed = 11) {
+    GameManager& gm = StartUp(today, seed);
+    EndFrame();
+    return gm;
+  }
+  // Only the start-up, before any frame has ended.
+  GameManager& StartUp(engine::Date today = {2026, 3, 14}, uint64_t seed = 11) {
     run.reset();
     run = std::make_unique<ProfileRun>(dir / "preferences.json", today, seed);
     GameManager& gm = run->AddProfile(*this);
     gm.OnStart();
-    EndFrame();
     return gm;
   }
   // Where the game's frame ends: what it saved goes to disk.

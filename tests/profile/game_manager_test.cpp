@@ -78,6 +78,21 @@ TEST_F(GameManagerTest, ReturningPlayerLoadsEverythingUnchanged) {
   EXPECT_EQ(FileBytes("Mission Key"), missionBytes);
 }
 
+// Nothing changed, nothing to write: a start of a returning player on the same day queues no
+// save, and neither does a mission event that moves no mission.
+TEST_F(GameManagerTest, AStartOrAnEventThatChangesNothingQueuesNoSave) {
+  Start();
+  GameManager& gm = StartUp();
+  EXPECT_TRUE(run->saves.empty()) << "a returning start";
+  gm.SetMissions({{2, 5, false, false}, {0, 0, false, false}, {1, 0, false, false}});
+  EndFrame();
+  gm.AdvanceMission(2);  // at its target of 5
+  gm.AdvanceMission(3);  // not in the set
+  EXPECT_TRUE(run->saves.empty()) << "events that moved no mission";
+  gm.AdvanceMission(0);
+  EXPECT_FALSE(run->saves.empty());
+}
+
 TEST_F(GameManagerTest, ChangingALiveRecordStoresNothingUntilSetCharacter) {
   GameManager& gm = Start();
   const std::string before = FileBytes("Character Key");
