@@ -16,6 +16,7 @@
 #include "platform/device/ProfileRandom.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
+#include "platform/io/SaveBatch.h"
 #include "platform/io/TemporaryDirectory.h"
 #include "platform/ui/Utf8.h"
 #include "profile/GameManager.h"
@@ -32,13 +33,15 @@ const char* const kValueKeys[] = {
     GameManager::name_key,      AudioManager::music_key,         AudioManager::vibration_key,
 };
 
-// One start of the game on the data folder: the profile, then the sound switches.
+// One start of the game on the data folder: the profile, then the sound switches; its saves
+// are written when it ends, as a quit writes them.
 class Start {
  public:
   Start(const GameCatalogs& catalogs, const AudioData& sound, const std::filesystem::path& folder)
-      : preferences_(folder / "preferences.json"), random_(1) {
+      : preferences_(folder / "preferences.json", saves_), random_(1) {
     device_.SetTodayOverride([] { return kToday; });
     scene_.SetService(&preferences_);
+    scene_.SetService(&saves_);
     scene_.SetService(&device_);
     scene_.SetService(&random_);
     profile = &scene_.CreateObject("GameManager").AddComponent<GameManager>();
@@ -53,6 +56,7 @@ class Start {
   AudioManager* audio;
 
  private:
+  engine::SaveBatch saves_;
   engine::PreferenceStore preferences_;
   engine::Device device_;
   engine::ProfileRandom random_;

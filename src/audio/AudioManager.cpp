@@ -7,16 +7,18 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/io/PreferenceStore.h"
+#include "platform/io/SaveBatch.h"
 #include "profile/StoredValue.h"
 
 engine::Handle<AudioManager> AudioManager::ins;
 
 namespace {
 
-// A failed save keeps the switch for this run; the game goes on.
-void StoreSwitch(const char* key, bool on) {
+// Queued in the frame's save batch, which reports a file it cannot write. What can fail here
+// is finding the data folder: the switch lasts for this run; the game goes on.
+void StoreSwitch(engine::SaveBatch& saves, const char* key, bool on) {
   try {
-    EncryptHelper::SaveInt(key, on ? 0 : 1);
+    EncryptHelper::SaveInt(saves, key, on ? 0 : 1);
   } catch (const std::exception& e) {
     std::cerr << "audio: cannot save \"" << key << "\" (" << e.what() << ")\n";
   }
@@ -26,12 +28,12 @@ void StoreSwitch(const char* key, bool on) {
 
 void AudioManager::SetIsMusicOn(bool value) {
   isMusicOn = value;
-  StoreSwitch(music_key, value);
+  StoreSwitch(scene().RequireService<engine::SaveBatch>(), music_key, value);
 }
 
 void AudioManager::SetIsVibrationOn(bool value) {
   isVibrationOn = value;
-  StoreSwitch(vibration_key, value);
+  StoreSwitch(scene().RequireService<engine::SaveBatch>(), vibration_key, value);
 }
 
 void AudioManager::OnStart() {
@@ -51,6 +53,9 @@ void AudioManager::FirstTimePlay() {
     SetIsVibrationOn(true);
     return;
   }
+  // A reloaded scene starts a fresh manager at the end of a frame, before that frame's saves are
+  // written: they go to disk first, so the switches read back are the latest.
+  scene().RequireService<engine::SaveBatch>().Flush();
   if (auto stored = StoredValue::Read(vibration_key, [] { return EncryptHelper::LoadInt(vibration_key); }))
     isVibrationOn = *stored == 0;
   else

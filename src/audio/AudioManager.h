@@ -13,7 +13,7 @@
 
 // Plays the effects and the music and keeps the two switches, sound and vibration.
 // The tables, `maxAudioSource`, `key` and the music player are set before OnStart
-// (AudioData::ApplyTo). Needs the engine::PreferenceStore scene service.
+// (AudioData::ApplyTo). Needs the engine::PreferenceStore and engine::SaveBatch scene services.
 class AudioManager : public engine::Component {
  public:
   static engine::Handle<AudioManager> ins;

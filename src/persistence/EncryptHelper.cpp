@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/io/Files.h"
+#include "platform/io/SaveBatch.h"
 
 namespace {
 
@@ -113,4 +114,12 @@ void EncryptHelper::SaveString(std::string_view path, std::string_view value) {
 
 std::string EncryptHelper::LoadString(std::string_view path) {
   return DecryptString(engine::Files::ReadAll(PathOf(path), maxValueBytes));
+}
+
+void EncryptHelper::SaveInt(engine::SaveBatch& batch, std::string_view path, int value) {
+  batch.Put(PathOf(path), EncryptInt(value));
+}
+
+void EncryptHelper::SaveString(engine::SaveBatch& batch, std::string_view path, std::string_view value) {
+  batch.Put(PathOf(path), EncryptString(value));
 }

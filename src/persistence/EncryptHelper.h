@@ -6,8 +6,13 @@
 
 #include "persistence/JsonHelper.h"
 
+namespace engine {
+class SaveBatch;
+}
+
 // One value per file in the data directory, named by its key text, scrambled with a
-// six-character key repeated. Saves are atomic (old or new content after a crash).
+// six-character key repeated. Saves are atomic (old or new content after a crash), made at once
+// or queued in a save batch that writes them once the frame is over.
 //
 // Errors are passed to the caller: engine::FileError for a missing, unreadable or oversized
 // file and a failed write, ValueFormatError for content that does not read as the asked kind.
@@ -48,6 +53,14 @@ class EncryptHelper {
   template <class T>
   static void SaveList(std::string_view path, const std::vector<T>& list) {
     SaveString(path, JsonHelper::ToJson(list));
+  }
+
+  // The same saves queued in `batch`: the file is written when the batch is flushed.
+  static void SaveInt(engine::SaveBatch& batch, std::string_view path, int value);
+  static void SaveString(engine::SaveBatch& batch, std::string_view path, std::string_view value);
+  template <class T>
+  static void SaveList(engine::SaveBatch& batch, std::string_view path, const std::vector<T>& list) {
+    SaveString(batch, path, JsonHelper::ToJson(list));
   }
   template <class T>
   static std::vector<T> LoadList(std::string_view path) {

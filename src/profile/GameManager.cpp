@@ -11,6 +11,7 @@
 #include "platform/device/ProfileRandom.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
+#include "platform/io/SaveBatch.h"
 #include "platform/ui/Utf8.h"
 #include "profile/StoredValue.h"
 
@@ -18,7 +19,8 @@ engine::Handle<GameManager> GameManager::ins;
 
 namespace {
 
-// A failed save keeps the value for this run; the game goes on.
+// Saves are queued in the frame's save batch, which reports a file it cannot write. What can
+// fail here is finding the data folder: the value lasts for this run; the game goes on.
 template <class Save>
 void Store(const char* key, Save save) {
   try {
@@ -82,6 +84,8 @@ int GameManager::MissionsPerDraw() const {
 }
 
 engine::Date GameManager::Today() const { return scene().RequireService<engine::Device>().Today(); }
+
+engine::SaveBatch& GameManager::Saves() const { return scene().RequireService<engine::SaveBatch>(); }
 
 void GameManager::FirstTimePlay() {
   if (StoredValue::Returning(scene().RequireService<engine::PreferenceStore>(), key, valueKeys, "profile"))
@@ -177,12 +181,13 @@ void GameManager::KeepProgressWithinTargets() {
     m.curValue = kept;
     repaired = true;
   }
-  if (repaired) Store(mission_key, [&] { EncryptHelper::SaveList(mission_key, missions); });
+  if (repaired) Store(mission_key, [&] { EncryptHelper::SaveList(Saves(), mission_key, missions); });
 }
 
 void GameManager::LoadCharacters() {
   auto stored = StoredValue::Read(character_key, [] { return EncryptHelper::LoadList<Character>(character_key); });
   characters = stored ? std::move(*stored) : std::vector<Character>{};
+  const size_t storedRecords = characters.size();
   const size_t catalogRows = characterData.characterData.size();
   bool matches = true;
   for (size_t i = 0; i < characters.size(); ++i)
@@ -210,49 +215,49 @@ void GameManager::LoadCharacters() {
   // Rows added to the catalog after this profile was made get records, locked; a profile
   // with no readable records gets the first-run list.
   for (size_t i = characters.size(); i < catalogRows; ++i) characters.push_back(Character{characterData.characterData[i].id, 0, i == 0});
-  if (!matches || !stored || stored->size() < catalogRows) SetCharacter();
+  if (!matches || !stored || storedRecords < catalogRows) SetCharacter();
 }
 
 void GameManager::SetName(std::string value) {
   name = std::move(value);
-  Store(name_key, [&] { EncryptHelper::SaveString(name_key, name); });
+  Store(name_key, [&] { EncryptHelper::SaveString(Saves(), name_key, name); });
 }
 
 void GameManager::SetLastTimeMission(engine::Date value) {
   lastTimeMission = value;
   Store(last_time_mission_key, [&] {
-    EncryptHelper::SaveList<int>(last_time_mission_key, {value.day, value.month, value.year});
+    EncryptHelper::SaveList<int>(Saves(), last_time_mission_key, {value.day, value.month, value.year});
   });
 }
 
 void GameManager::SetRumbleMap(int value) {
   rumbleMap = value;
-  Store(rumble_map_key, [&] { EncryptHelper::SaveInt(rumble_map_key, value); });
+  Store(rumble_map_key, [&] { EncryptHelper::SaveInt(Saves(), rumble_map_key, value); });
 }
 
 void GameManager::SetOneForAllFloor(int value) {
   oneForAllFloor = value;
-  Store(one_for_all_floor_key, [&] { EncryptHelper::SaveInt(one_for_all_floor_key, value); });
+  Store(one_for_all_floor_key, [&] { EncryptHelper::SaveInt(Saves(), one_for_all_floor_key, value); });
 }
 
 void GameManager::SetUsedMap(int value) {
   usedMap = value;
-  Store(used_map_key, [&] { EncryptHelper::SaveInt(used_map_key, value); });
+  Store(used_map_key, [&] { EncryptHelper::SaveInt(Saves(), used_map_key, value); });
 }
 
 void GameManager::SetUsedCharacter(int value) {
   usedCharacter = value;
-  Store(used_character_key, [&] { EncryptHelper::SaveInt(used_character_key, value); });
+  Store(used_character_key, [&] { EncryptHelper::SaveInt(Saves(), used_character_key, value); });
 }
 
 void GameManager::SetCoin(int value) {
   coin = value;
-  Store(coin_key, [&] { EncryptHelper::SaveInt(coin_key, value); });
+  Store(coin_key, [&] { EncryptHelper::SaveInt(Saves(), coin_key, value); });
 }
 
 void GameManager::SetDiamond(int value) {
   diamond = value;
-  Store(diamond_key, [&] { EncryptHelper::SaveInt(diamond_key, value); });
+  Store(diamond_key, [&] { EncryptHelper::SaveInt(Saves(), diamond_key, value); });
 }
 
 void GameManager::SetCharacters(std::vector<Character> value) {
@@ -266,11 +271,11 @@ void GameManager::SetMissions(std::vector<Mission> value) {
 }
 
 void GameManager::SetCharacter() {
-  Store(character_key, [&] { EncryptHelper::SaveList(character_key, characters); });
+  Store(character_key, [&] { EncryptHelper::SaveList(Saves(), character_key, characters); });
 }
 
 void GameManager::SetMissions() {
-  Store(mission_key, [&] { EncryptHelper::SaveList(mission_key, missions); });
+  Store(mission_key, [&] { EncryptHelper::SaveList(Saves(), mission_key, missions); });
   if (CheckMission()) ResetMission();
 }
 
@@ -292,17 +297,21 @@ void GameManager::ResetMission() {
     for (const Mission& m : missions) taken |= m.id == a;
     if (!taken) missions.push_back(Mission{a, 0, false, false});
   }
-  Store(mission_key, [&] { EncryptHelper::SaveList(mission_key, missions); });
+  Store(mission_key, [&] { EncryptHelper::SaveList(Saves(), mission_key, missions); });
   SetLastTimeMission(Today());
 }
 
 void GameManager::AdvanceMission(int id) {
   // A record the catalog has no row for (set by hand, never loaded) has no target to cap at.
   const bool inCatalog = id >= 0 && static_cast<size_t>(id) < missionData.missionData.size();
+  bool changed = false;
   for (Mission& m : missions) {
     if (!inCatalog || m.id != id) continue;
     const int target = missionData.missionData[static_cast<size_t>(id)].value;
-    m.curValue = m.curValue + 1 > target ? target : m.curValue + 1;
+    const int next = m.curValue + 1 > target ? target : m.curValue + 1;
+    changed |= next != m.curValue;
+    m.curValue = next;
   }
-  SetMissions();
+  // Every goal, point and spin calls this: only a step that moved a mission is stored.
+  if (changed) SetMissions();
 }

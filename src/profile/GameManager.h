@@ -15,9 +15,14 @@
 #include "profile/RumbleData.h"
 #include "profile/RumbleRewardData.h"
 
-// The player's profile, and where the rest of the game finds the catalogs. Every setter writes
-// its value file before returning. Needs the scene services engine::PreferenceStore,
-// engine::Device (today's date) and engine::ProfileRandom (mission draws).
+namespace engine {
+class SaveBatch;
+}
+
+// The player's profile, and where the rest of the game finds the catalogs. The fields are the
+// truth: every setter changes its field and queues its value file in the frame's save batch,
+// which writes it once the frame is over. Needs the scene services engine::PreferenceStore,
+// engine::SaveBatch, engine::Device (today's date) and engine::ProfileRandom (mission draws).
 //
 // A damaged profile never stops the game and never costs the player a readable value: each
 // value that cannot be read is reported on stderr, kept aside as "<key>.damaged" and starts
@@ -92,7 +97,8 @@ class GameManager : public engine::Component {
   bool CheckMission() const;
   // Three different random missions from the catalog, stored, and today as the draw's date.
   void ResetMission();
-  // One step for every current mission of this id, capped at its target; then SetMissions().
+  // One step for every current mission of this id, capped at its target; then SetMissions() if a
+  // mission moved (an id not in the set, or one at its target, stores nothing).
   void AdvanceMission(int id);
 
  protected:
@@ -111,6 +117,7 @@ class GameManager : public engine::Component {
   // missionsPerDraw, or the whole catalog when it is smaller.
   int MissionsPerDraw() const;
   engine::Date Today() const;
+  engine::SaveBatch& Saves() const;
 
   int usedMap = 0;
   int usedCharacter = 0;

@@ -25,6 +25,7 @@ TEST(GameStartTest, TheSameSeedGivesTheSamePlayDrawsWhateverTheProfileDraws) {
 
 TEST(GameStartTest, FirstRunCreatesTheProfileAndALaterRunLoadsIt) {
   testing_support::GameHarness game;
+  game.Frames(1);  // the start's saves are written as its first frame ends
   {
     ASSERT_TRUE(GameManager::ins);
     ASSERT_TRUE(AudioManager::ins);
@@ -59,6 +60,20 @@ TEST(GameStartTest, ReloadingTheGameSceneKeepsTheFirstProfile) {
   // The sound service belongs to its scene: the fresh one takes over.
   ASSERT_TRUE(AudioManager::ins);
   EXPECT_NE(AudioManager::ins.get(), firstAudio);
+}
+
+// A reload builds a fresh sound service at the end of a frame, before that frame's saves are
+// written: it must read the switch the frame changed, not the one on disk.
+TEST(GameStartTest, ASwitchChangedInTheFrameOfASceneReloadIsKeptByTheFreshSoundService) {
+  testing_support::GameHarness game;
+  game.Frames(1);
+  AudioManager::ins->SetIsMusicOn(false);
+  testing::internal::CaptureStderr();
+  game.app().scene().LoadScene(1);
+  game.Frames(1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(AudioManager::ins->IsMusicOn());
+  EXPECT_EQ(game.StoredInt(AudioManager::music_key), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
+#include "platform/io/SaveBatch.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -44,17 +45,22 @@ class AudioManagerTest : public ::testing::Test {
     for (int i = 0; i < 6; ++i) audio_fixture::WriteWav(sounds / ("m" + std::to_string(i) + ".wav"), 4.0);
     engine::Files::WriteAtomic(sounds / "audio.json", kTable);
     scene.SetService<engine::PreferenceStore>(&preferences);
+    scene.SetService<engine::SaveBatch>(&saves);
     engine::AudioSettings settings;
     settings.clipDirectory = sounds.path();
     audio = &scene.AddSystem(engine::AudioSystem::CreateRecorder(scene, settings));
   }
   ~AudioManagerTest() override { engine::Files::SetDataDirectory({}); }
 
+  // Up to the end of the first frame, when the start's saves are written.
   AudioManager& Start() {
     AudioManager& manager = CreateAudioService(scene, sounds.path());
     manager.OnStart();
+    EndFrame();
     return manager;
   }
+  // Where the game's frame ends: what it saved goes to disk.
+  void EndFrame() { saves.Flush(); }
   // The manager of a player who has been here before, with both switches as given.
   AudioManager& StartReturning(bool musicOn, bool vibrationOn) {
     preferences.SetInt("Sound Ready", 0);
@@ -82,7 +88,8 @@ class AudioManagerTest : public ::testing::Test {
   testing_support::TemporaryDirectory data;
   testing_support::TemporaryDirectory sounds;
   engine::Scene scene;
-  engine::PreferenceStore preferences{data / "preferences.json"};
+  engine::SaveBatch saves;
+  engine::PreferenceStore preferences{data / "preferences.json", saves};
   engine::AudioSystem* audio = nullptr;
 };
 
@@ -113,6 +120,7 @@ TEST_F(AudioManagerTest, UnreadableSwitchIsSwitchedOnAgainAndStored) {
                                                          {AudioManager::vibration_key, "garbage"}};
   for (auto [damagedKey, content] : damages) {
     preferences.SetInt("Sound Ready", 0);
+    EndFrame();
     const char* otherKey = damagedKey == AudioManager::music_key ? AudioManager::vibration_key : AudioManager::music_key;
     EncryptHelper::SaveInt(otherKey, 1);
     if (content) engine::Files::WriteAtomic(EncryptHelper::PathOf(damagedKey), content);
@@ -143,18 +151,19 @@ TEST_F(AudioManagerTest, LostPreferencesKeepTheStoredSwitches) {
   };
   for (const auto& lose : losses) {
     preferences.SetInt("Sound Ready", 0);
+    EndFrame();
     EncryptHelper::SaveInt(AudioManager::music_key, 1);
     EncryptHelper::SaveInt(AudioManager::vibration_key, 1);
     lose(data / "preferences.json");
     testing::internal::CaptureStderr();
-    engine::PreferenceStore reread(data / "preferences.json");
+    engine::PreferenceStore reread(data / "preferences.json", saves);
     scene.SetService<engine::PreferenceStore>(&reread);
     AudioManager& manager = Start();
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(manager.IsMusicOn()) << messages;
     EXPECT_FALSE(manager.IsVibrationOn());
     EXPECT_EQ(EncryptHelper::LoadInt(AudioManager::music_key), 1);
-    EXPECT_TRUE(engine::PreferenceStore(data / "preferences.json").HasKey("Sound Ready")) << "the marker is back";
+    EXPECT_TRUE(engine::PreferenceStore(data / "preferences.json", saves).HasKey("Sound Ready")) << "the marker is back";
     scene.SetService<engine::PreferenceStore>(&preferences);
     std::filesystem::remove_all(data / "preferences.json.damaged");
   }
@@ -166,6 +175,7 @@ TEST_F(AudioManagerTest, SettingASwitchStoresItAndStartsOrStopsNothing) {
   manager.PlayAudioClip(ClipType::spin, true);
   manager.SetIsMusicOn(false);
   manager.SetIsVibrationOn(false);
+  EndFrame();
   EXPECT_EQ(EncryptHelper::LoadInt("Music Key"), 1);
   EXPECT_EQ(EncryptHelper::LoadInt("Vibrarion Key"), 1);
   EXPECT_TRUE(manager.musicAudio->isPlaying());

@@ -11,6 +11,7 @@
 #include "platform/device/ProfileRandom.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
+#include "platform/io/SaveBatch.h"
 #include "profile/GameManager.h"
 #include "builders/Services.h"
 #include "support/TemporaryDirectory.h"
@@ -196,16 +197,19 @@ TEST(ProfileService, StartsTheProfileFromTheGameContent) {
   testing_support::TemporaryDirectory saves;
   engine::Files::SetDataDirectory(saves.path());
   {
-    engine::PreferenceStore preferences(saves / "preferences.json");
+    engine::SaveBatch batch;
+    engine::PreferenceStore preferences(saves / "preferences.json", batch);
     engine::Device device;
     engine::ProfileRandom random(3);
     engine::Scene scene;
     scene.SetService(&preferences);
+    scene.SetService(&batch);
     scene.SetService(&device);
     scene.SetService(&random);
 
     GameManager& gm = CreateProfileService(scene, gameData);
     gm.OnStart();
+    batch.Flush();
     ProfileSettings settings = LoadProfileSettings(gameData);
     EXPECT_EQ(GameManager::ins.get(), &gm);
     EXPECT_EQ(gm.key, settings.gameManagerKey);

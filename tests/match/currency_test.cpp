@@ -60,6 +60,7 @@ TEST_P(CurrencyTest, ASpendBeyondTheBalanceChangesNothingAndAnythingElseCallsBac
   (GameController::ins.get()->*b.update)(c.value, [&](bool ok) { calls.emplace_back(ok, (profile.*b.get)()); });
 
   EXPECT_EQ((profile.*b.get)(), c.after);
+  game.Frames(1);
   EXPECT_EQ(game.StoredInt(b.key), c.after);
   if (c.accepted) {
     EXPECT_EQ(calls, (std::vector<std::pair<bool, int>>{{true, c.balance}}));
@@ -113,6 +114,7 @@ TEST_F(CurrencyInAMatchTest, AGainWhileTheBarIsHiddenChangesTheBalanceWithoutACo
   const std::optional<std::string> shown = game.Text(kCoins.text);
   GameController::ins->UpdateCoin(50, nullptr);
   EXPECT_EQ(GameManager::ins->Coin(), 50);
+  game.Frames(1);
   EXPECT_EQ(game.StoredInt(kCoins.key), 50);
   game.Frames(40);
   EXPECT_EQ(game.Text(kCoins.text), shown);

@@ -6,15 +6,17 @@
 #include "platform/device/Device.h"
 #include "platform/device/ProfileRandom.h"
 #include "platform/io/PreferenceStore.h"
+#include "platform/io/SaveBatch.h"
 #include "profile/GameManager.h"
 
 // One run of the game: a scene with the services the profile needs and a started GameManager.
 struct ProfileRun {
   ProfileRun(const std::filesystem::path& preferences, engine::Date today, uint64_t seed)
-      : preferenceStore(preferences), random(seed) {
+      : preferenceStore(preferences, saves), random(seed) {
     device.SetTodayOverride([this] { return this->today; });
     this->today = today;
     scene.SetService(&preferenceStore);
+    scene.SetService(&saves);
     scene.SetService(&device);
     scene.SetService(&random);
   }
@@ -30,6 +32,7 @@ struct ProfileRun {
     return gm;
   }
 
+  engine::SaveBatch saves;  // outlives the scene: ending the run writes what it left, as a quit does
   engine::PreferenceStore preferenceStore;
   engine::Device device;
   engine::ProfileRandom random;
@@ -52,14 +55,23 @@ class ProfileFixture : public PersistenceFixture {
     floors.oneForAllRewardData.resize(4);
   }
 
-  // Starts a run as the game does; the previous run ends first, like a quit.
+  // Starts a run as the game does, up to the end of its first frame; the previous run ends
+  // first, like a quit.
   GameManager& Start(engine::Date today = {2026, 3, 14}, uint64_t seed = 11) {
+    GameManager& gm = StartUp(today, seed);
+    EndFrame();
+    return gm;
+  }
+  // Only the start-up, before any frame has ended.
+  GameManager& StartUp(engine::Date today = {2026, 3, 14}, uint64_t seed = 11) {
     run.reset();
     run = std::make_unique<ProfileRun>(dir / "preferences.json", today, seed);
     GameManager& gm = run->AddProfile(*this);
     gm.OnStart();
     return gm;
   }
+  // Where the game's frame ends: what it saved goes to disk.
+  void EndFrame() { run->saves.Flush(); }
 
   friend struct ProfileRun;
   CharacterData characters;

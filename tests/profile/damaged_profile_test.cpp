@@ -37,6 +37,7 @@ class DamagedProfileTest : public ProfileFixture {
     gm.SetCharacter();
     gm.AdvanceMission(gm.Missions()[0].id);
     missionsBefore = gm.Missions();
+    EndFrame();
   }
 
   std::vector<Mission> missionsBefore;
@@ -222,6 +223,7 @@ TEST_F(DamagedProfileTest, FailedSaveKeepsTheValueForThisRun) {
   std::filesystem::create_directory(dir / ".Coin Key.tmp");  // the temporary cannot be made
   testing::internal::CaptureStderr();
   gm.SetCoin(55);
+  EndFrame();
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save \"Coin Key\""), std::string::npos);
   EXPECT_EQ(gm.Coin(), 55);
   EXPECT_EQ(EncryptHelper::LoadInt("Coin Key"), 0);

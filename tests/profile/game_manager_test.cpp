@@ -62,6 +62,7 @@ TEST_F(GameManagerTest, ReturningPlayerLoadsEverythingUnchanged) {
   first.AdvanceMission(first.Missions()[0].id);
   const std::vector<Mission> missionsBefore = first.Missions();
   const std::vector<Character> charactersBefore = first.Characters();
+  EndFrame();
   const std::string missionBytes = FileBytes("Mission Key");
 
   GameManager& again = Start();
@@ -77,12 +78,29 @@ TEST_F(GameManagerTest, ReturningPlayerLoadsEverythingUnchanged) {
   EXPECT_EQ(FileBytes("Mission Key"), missionBytes);
 }
 
+// Nothing changed, nothing to write: a start of a returning player on the same day queues no
+// save, and neither does a mission event that moves no mission.
+TEST_F(GameManagerTest, AStartOrAnEventThatChangesNothingQueuesNoSave) {
+  Start();
+  GameManager& gm = StartUp();
+  EXPECT_TRUE(run->saves.empty()) << "a returning start";
+  gm.SetMissions({{2, 5, false, false}, {0, 0, false, false}, {1, 0, false, false}});
+  EndFrame();
+  gm.AdvanceMission(2);  // at its target of 5
+  gm.AdvanceMission(3);  // not in the set
+  EXPECT_TRUE(run->saves.empty()) << "events that moved no mission";
+  gm.AdvanceMission(0);
+  EXPECT_FALSE(run->saves.empty());
+}
+
 TEST_F(GameManagerTest, ChangingALiveRecordStoresNothingUntilSetCharacter) {
   GameManager& gm = Start();
   const std::string before = FileBytes("Character Key");
   gm.Characters()[1].unlocked = true;
+  EndFrame();
   EXPECT_EQ(FileBytes("Character Key"), before);
   gm.SetCharacter();
+  EndFrame();
   EXPECT_NE(FileBytes("Character Key"), before);
 }
 
@@ -124,6 +142,7 @@ TEST_F(GameManagerTest, AdvanceMissionCapsAtTheTargetAndIgnoresOtherIds) {
   gm.AdvanceMission(0);
   EXPECT_EQ(gm.Missions(), (std::vector<Mission>{{2, 5, false, false}, {0, 1, false, false},
                                                   {1, 0, true, true}}));
+  EndFrame();
   EXPECT_EQ(EncryptHelper::LoadList<Mission>("Mission Key"), gm.Missions());
 }
 
@@ -141,6 +160,7 @@ TEST_F(GameManagerTest, ClaimingTheLastOpenRewardReplacesTheSet) {
   gm.Missions()[2].claimed = true;
   gm.SetMissions();
   ExpectFreshDraw(gm, 4);
+  EndFrame();
   EXPECT_EQ(EncryptHelper::LoadList<Mission>("Mission Key"), gm.Missions());
 }
 
@@ -194,6 +214,7 @@ TEST_F(GameManagerTest, SecondInstanceDestroysItselfAndLeavesTheFirstIntact) {
   EXPECT_TRUE(second.object().destroyPending());
   EXPECT_TRUE(first.object().keptOnLoad());
   EXPECT_EQ(first.Coin(), 40);
+  EndFrame();
   EXPECT_EQ(EncryptHelper::LoadInt("Coin Key"), 40);
 }
 

@@ -121,6 +121,7 @@ TEST_F(MapCarouselTest, TappingTheChosenCellScrollsAgainAndChangesNothingElse) {
   Settle();
   // Something else in the file shows whether the tap writes it again.
   GameManager::ins->SetUsedMap(1);
+  game.Frames(1);
   EncryptHelper::SaveInt("Used Map Key", 6);
   ASSERT_TRUE(game.Tap(Cell(1)));
   EXPECT_TRUE(view().isMoving());

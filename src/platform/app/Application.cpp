@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
+#include "platform/io/SaveBatch.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
@@ -33,6 +34,17 @@ namespace engine {
 namespace {
 // A frame that took longer (a breakpoint, a dragged window) counts as this long.
 constexpr double kLongestFrame = 0.1;
+
+// Runs after the frame's updates, routines and scene changes and before its drawing: whatever
+// a frame shows, a result screen with its coins for instance, is on disk when it is shown.
+class WriteSavesBeforeDrawing final : public FrameSystem {
+ public:
+  explicit WriteSavesBeforeDrawing(SaveBatch& saves) : saves_(saves) {}
+  void EndFrame() override { saves_.Flush(); }
+
+ private:
+  SaveBatch& saves_;
+};
 }  // namespace
 
 Application::Application(AppSettings settings) : settings_(std::move(settings)) {
@@ -45,7 +57,8 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
     random_ = std::make_unique<Random>();
     profileRandom_ = std::make_unique<ProfileRandom>();
   }
-  preferences_ = std::make_unique<PreferenceStore>(PreferenceStore::DefaultFile());
+  saves_ = std::make_unique<SaveBatch>();
+  preferences_ = std::make_unique<PreferenceStore>(PreferenceStore::DefaultFile(), *saves_);
   ads_ = std::make_unique<ScriptedAdService>();
   spriteCache_ = std::make_unique<SpriteCache>(SpriteCacheSettings{settings_.artDirectory.string()});
 
@@ -64,6 +77,7 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   scene_->AddSystem(settings_.headless ? AudioSystem::CreateRecorder(*scene_, audio)
                                        : AudioSystem::CreateMixer(*scene_, audio));
   device_->SetInput(input_);
+  scene_->AddSystem(std::make_unique<WriteSavesBeforeDrawing>(*saves_));
   render_ = &scene_->AddSystem(std::make_unique<RenderSystem>(
       *scene_, *renderer_, settings_.headless ? RenderSystem::Mode::Headless : RenderSystem::Mode::Windowed));
 
@@ -78,6 +92,7 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   scene_->SetService<Random>(random_.get());
   scene_->SetService<ProfileRandom>(profileRandom_.get());
   scene_->SetService<PreferenceStore>(preferences_.get());
+  scene_->SetService<SaveBatch>(saves_.get());
   scene_->SetService<AdService>(ads_.get());
   screens_ = std::make_unique<ui::ScreenLibrary>(*scene_, settings_.screenDirectory);
   scene_->SetService<ui::ScreenLibrary>(screens_.get());

@@ -15,6 +15,7 @@ class ProfileRandom;
 class Random;
 class RenderSystem;
 class Renderer;
+class SaveBatch;
 class Scene;
 class SpriteCache;
 class Window;
@@ -78,6 +79,7 @@ class Application {
   std::unique_ptr<Device> device_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<ProfileRandom> profileRandom_;
+  std::unique_ptr<SaveBatch> saves_;  // outlives the scene and the preferences: the quit writes what they left
   std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<SpriteCache> spriteCache_;

@@ -4,8 +4,10 @@
 #include <SDL2/SDL_error.h>
 #include <SDL2/SDL_stdinc.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,15 +53,46 @@ void WriteAllTo(int fd, std::string_view bytes, const std::filesystem::path& tmp
   }
 }
 
-// The rename lives in the folder's entries: until they reach the disk, a power cut can bring
-// back the old file, or lose both.
-void SyncDirectory(const std::filesystem::path& dir, const std::filesystem::path& target) {
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  std::filesystem::path dir = path.parent_path();
+  return dir.empty() ? "." : dir;
+}
+
+// The temporary file lives beside the target: rename is atomic only within one file system.
+// A fixed name means a crash leaves at most one stale temporary per target, reused next time.
+std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
+  return FolderOf(path) / ("." + path.filename().string() + ".tmp");
+}
+
+// The new content in the target's temporary file, on the disk; no temporary is left on failure.
+void WriteTemporary(const Files::Replacement& file) {
+  const std::filesystem::path tmp = TemporaryFor(file.path);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError(FileError::Kind::Io, file.path, "cannot create a temporary file: " + ErrnoText());
+  try {
+    WriteAllTo(fd, file.bytes, tmp);
+    // Without the sync a power cut after the rename could leave an empty target.
+    if (::fsync(fd) != 0) throw FileError(FileError::Kind::Io, tmp, "fsync failed: " + ErrnoText());
+  } catch (...) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    ::unlink(tmp.c_str());
+    throw FileError(FileError::Kind::Io, tmp, "close failed: " + ErrnoText());
+  }
+}
+
+// The renames live in the folder's entries: until they reach the disk, a power cut can bring
+// back the old files, or lose them. Empty when it worked, otherwise why not.
+std::string SyncFolder(const std::filesystem::path& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw FileError(FileError::Kind::Io, target, "cannot open the folder to flush it: " + ErrnoText());
+  if (fd < 0) return "cannot open the folder to flush it: " + ErrnoText();
   const bool synced = ::fsync(fd) == 0;
-  const std::string why = synced ? "" : ErrnoText();
+  const std::string why = synced ? "" : "folder fsync failed: " + ErrnoText();
   ::close(fd);
-  if (!synced) throw FileError(FileError::Kind::Io, target, "folder fsync failed: " + why);
+  return why;
 }
 
 }  // namespace
@@ -88,32 +121,60 @@ std::filesystem::path Files::Join(const std::filesystem::path& directory, std::s
 }
 
 void Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path dir = path.parent_path();
-  if (dir.empty()) dir = ".";
-  // The temporary file lives beside the target: rename is atomic only within one file system.
-  // A fixed name means a crash leaves at most one stale temporary per target, reused next time.
-  std::filesystem::path tmp = dir / ("." + path.filename().string() + ".tmp");
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileError(FileError::Kind::Io, path, "cannot create a temporary file: " + ErrnoText());
-  try {
-    WriteAllTo(fd, bytes, tmp);
-    // Without the sync a power cut after the rename could leave an empty target.
-    if (::fsync(fd) != 0) throw FileError(FileError::Kind::Io, tmp, "fsync failed: " + ErrnoText());
-  } catch (...) {
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    throw;
+  const Replacement file{path, bytes};
+  std::vector<FileError> failures = WriteAtomicAll({&file, 1});
+  if (!failures.empty()) throw failures.front();
+}
+
+std::vector<FileError> Files::WriteAtomicAll(std::span<const Replacement> files) {
+  std::vector<FileError> failures;
+  std::vector<const Replacement*> written;
+  for (const Replacement& file : files) {
+    try {
+      WriteTemporary(file);
+      written.push_back(&file);
+    } catch (const FileError& e) {
+      failures.push_back(e);
+    }
   }
-  if (::close(fd) != 0) {
+  std::vector<const Replacement*> renamed;
+  for (const Replacement* file : written) {
+    const std::filesystem::path tmp = TemporaryFor(file->path);
+    if (::rename(tmp.c_str(), file->path.c_str()) == 0) {
+      renamed.push_back(file);
+      continue;
+    }
+    const std::string why = ErrnoText();
     ::unlink(tmp.c_str());
-    throw FileError(FileError::Kind::Io, tmp, "close failed: " + ErrnoText());
+    failures.emplace_back(FileError::Kind::Io, file->path, "rename failed: " + why);
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::string why = ErrnoText();
-    ::unlink(tmp.c_str());
-    throw FileError(FileError::Kind::Io, path, "rename failed: " + why);
+  std::vector<std::filesystem::path> folders;
+  for (const Replacement* file : renamed)
+    if (std::find(folders.begin(), folders.end(), FolderOf(file->path)) == folders.end())
+      folders.push_back(FolderOf(file->path));
+  for (const std::filesystem::path& folder : folders) {
+    const std::string why = SyncFolder(folder);
+    if (why.empty()) continue;
+    for (const Replacement* file : renamed)
+      if (FolderOf(file->path) == folder) failures.emplace_back(FileError::Kind::Io, file->path, why);
   }
-  SyncDirectory(dir, path);
+  return failures;
+}
+
+bool Files::Holds(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && static_cast<size_t>(status.st_size) == bytes.size();
+  char piece[4 << 10];
+  for (size_t done = 0; same && done < bytes.size();) {
+    const ssize_t n = ::read(fd, piece, std::min(sizeof piece, bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    same = n > 0 && std::memcmp(piece, bytes.data() + done, static_cast<size_t>(n)) == 0;
+    done += n > 0 ? static_cast<size_t>(n) : 0;
+  }
+  ::close(fd);
+  return same;
 }
 
 std::string Files::ReadAll(const std::filesystem::path& path, size_t maxBytes) {

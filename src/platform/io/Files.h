@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/io/FileError.h"
 
@@ -28,6 +30,21 @@ class Files {
   // the rename: after a crash or a power cut at any moment the target holds either its old
   // content or the new one, and once this returns, the new one.
   static void WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+  // One file's whole new content, for WriteAtomicAll.
+  struct Replacement {
+    std::filesystem::path path;
+    std::string_view bytes;
+  };
+  // Replaces several files, each as atomically and durably as WriteAtomic, with one folder flush
+  // per folder instead of one per file: every content goes to its own temporary file, which is
+  // flushed; then each is renamed over its target; then each folder is flushed once. A file that
+  // cannot be written does not keep the others from being written: the errors returned are one
+  // per file that failed (none when all were written).
+  static std::vector<FileError> WriteAtomicAll(std::span<const Replacement> files);
+  // Whether `path` is a regular file holding exactly `bytes`. It is read without following a
+  // link and without waiting on a pipe; anything that cannot be read does not hold them.
+  static bool Holds(const std::filesystem::path& path, std::string_view bytes);
   // The whole content, byte for byte (zero bytes kept). A file longer than `maxBytes` is a
   // FileError(TooLarge), found without reading more than that.
   static std::string ReadAll(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);

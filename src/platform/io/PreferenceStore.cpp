@@ -4,10 +4,13 @@
 #include <limits>
 
 #include "platform/io/Files.h"
+#include "platform/io/SaveBatch.h"
 
 namespace engine {
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file, SaveBatch& saves) : file_(std::move(file)), saves_(saves) {
+  Load();
+}
 
 std::filesystem::path PreferenceStore::DefaultFile() {
   return Files::Join(Files::DataDirectory(), "preferences.json");
@@ -54,7 +57,7 @@ void PreferenceStore::Save() const {
     // Indented for people, unless that would make the file too large to be read back.
     std::string text = ToPrettyJson(values_);
     if (text.size() > limits.maxBytes) text = ToCompactJson(values_);
-    Files::WriteAtomic(file_, text);
+    saves_.Put(file_, std::move(text));
   } catch (const std::exception& e) {
     std::cerr << "preferences: cannot save (" << e.what() << "); the change lasts for this run only\n";
   }

@@ -7,8 +7,11 @@
 
 namespace engine {
 
+class SaveBatch;
+
 // A few named integers and texts (first-run markers, the ad service's entries) kept in one
-// small file. Every change rewrites the file atomically. A damaged or unwritable file is
+// small file. Every change queues the whole file in the save batch, which writes it atomically
+// once the frame is over; reads answer from memory at once. A damaged or unwritable file is
 // reported on stderr (one line) and never stops the game: a damaged file (not JSON, larger or
 // deeper than a preference file can be, or not a file at all) is set aside as
 // "<file>.damaged" and the store starts empty; a failed write keeps the value for this run.
@@ -16,8 +19,8 @@ namespace engine {
 // so no rewrite carries them on.
 class PreferenceStore {
  public:
-  // Reads the file if it exists.
-  explicit PreferenceStore(std::filesystem::path file);
+  // Reads the file if it exists; changes go to `saves`, which must outlive the store.
+  PreferenceStore(std::filesystem::path file, SaveBatch& saves);
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
@@ -43,6 +46,7 @@ class PreferenceStore {
   void Save() const;
 
   std::filesystem::path file_;
+  SaveBatch& saves_;
   Json values_ = Json::object();
 };
 

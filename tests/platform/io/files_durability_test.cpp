@@ -1,61 +1,59 @@
-// What reaches the disk during an atomic save, seen through the program's own fsync and rename:
-// the definitions below stand in front of the C library's for this test program, note each
-// call while a test listens, and pass it on.
-#include <dlfcn.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// What reaches the disk during an atomic save and a batch of them, in the order it does.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/io/Files.h"
+#include "platform/io/SaveBatch.h"
+#include "support/DiskLog.h"
 #include "support/TemporaryDirectory.h"
-
-namespace {
-
-struct DiskLog {
-  bool listening = false;
-  std::vector<std::string> calls;
-};
-
-DiskLog& Log() {
-  static DiskLog log;
-  return log;
-}
-
-}  // namespace
-
-extern "C" int fsync(int fd) {
-  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-  struct stat status {};
-  if (Log().listening && ::fstat(fd, &status) == 0)
-    Log().calls.push_back(S_ISDIR(status.st_mode) ? "fsync folder " + std::to_string(status.st_ino) : "fsync file");
-  return real(fd);
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-  static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-  if (Log().listening) Log().calls.push_back("rename");
-  return real(from, to);
-}
 
 namespace engine {
 namespace {
+
+using testing_support::DiskLog;
+
+// The temporary file a save of `file` writes first.
+std::filesystem::path Temporary(const std::filesystem::path& file) {
+  return file.parent_path() / ("." + file.filename().string() + ".tmp");
+}
 
 // Without the folder's fsync after the rename, a power cut right after a save can bring the old
 // value back, or lose the file.
 TEST(FilesDurability, TheFolderIsFlushedAfterTheRename) {
   testing_support::TemporaryDirectory dir;
-  struct stat folder {};
-  ASSERT_EQ(::stat(dir.path().c_str(), &folder), 0);
-  Log() = {true, {}};
+  DiskLog::Listen();
   Files::WriteAtomic(dir / "Coin Key", "12");
-  Log().listening = false;
-  EXPECT_EQ(Log().calls, (std::vector<std::string>{"fsync file", "rename", "fsync folder " + std::to_string(folder.st_ino)}));
+  EXPECT_EQ(DiskLog::Stop(), (std::vector<std::string>{DiskLog::Fsync(Temporary(dir / "Coin Key")),
+                                                        DiskLog::Rename(dir / "Coin Key"), DiskLog::Fsync(dir.path())}));
   EXPECT_EQ(Files::ReadAll(dir / "Coin Key"), "12");
+}
+
+// A frame's saves: every changed file on the disk before any rename, then one folder flush for
+// all of them. A file that already holds its bytes costs nothing.
+TEST(FilesDurability, ABatchFlushesEachChangedFileThenRenamesThemThenFlushesTheFolderOnce) {
+  testing_support::TemporaryDirectory dir;
+  Files::WriteAtomic(dir / "Name Key", "Ana");
+  SaveBatch saves;
+  saves.Put(dir / "Coin Key", "12");
+  saves.Put(dir / "Name Key", "Ana");
+  saves.Put(dir / "Daimond Key", "3");
+  saves.Put(dir / "Coin Key", "13");
+  saves.Put(dir / "Music Key", "0");
+  DiskLog::Listen();
+  saves.Flush();
+  EXPECT_EQ(DiskLog::Stop(), (std::vector<std::string>{
+                                DiskLog::Fsync(Temporary(dir / "Coin Key")), DiskLog::Fsync(Temporary(dir / "Daimond Key")),
+                                DiskLog::Fsync(Temporary(dir / "Music Key")), DiskLog::Rename(dir / "Coin Key"),
+                                DiskLog::Rename(dir / "Daimond Key"), DiskLog::Rename(dir / "Music Key"),
+                                DiskLog::Fsync(dir.path())}));
+  EXPECT_EQ(Files::ReadAll(dir / "Coin Key"), "13");
+
+  saves.Put(dir / "Coin Key", "13");
+  DiskLog::Listen();
+  saves.Flush();
+  EXPECT_EQ(DiskLog::Stop(), std::vector<std::string>{}) << "nothing changed, nothing written";
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
+#include <vector>
 
+#include "platform/io/SaveBatch.h"
 #include "support/TemporaryDirectory.h"
 
 namespace engine {
@@ -98,15 +101,15 @@ TEST(Files, DataDirectoryOverrideIsCreated) {
   Files::SetDataDirectory({});
 }
 
-// A child rewrites the file in a loop, alternating two contents of different sizes, and is
-// killed at a random moment. Whatever the moment, the file holds one whole content.
-TEST(Files, WriteSurvivesAKillAtAnyMoment) {
-  TemporaryDirectory dir;
-  auto file = dir / "profile";
-  const std::string first(3 << 20, 'a');
-  const std::string second((1 << 20) + 17, 'b');
-  Files::WriteAtomic(file, first);
-
+// A child process rewrites `files` in a loop through `write`, alternating for each file between
+// its two contents of different sizes, and is killed at a random moment, sixty times over.
+// Whatever the moment, every file holds one of its two contents whole.
+struct Contents {
+  std::filesystem::path file;
+  std::string small, big;
+};
+void ExpectKillsTearNoFile(const std::vector<Contents>& files, const std::function<void(bool big)>& write) {
+  for (const Contents& c : files) Files::WriteAtomic(c.file, c.big);
   std::mt19937 rng(1234);
   std::uniform_int_distribution<int> delayMicros(0, 20000);
   for (int round = 0; round < 60; ++round) {
@@ -114,7 +117,7 @@ TEST(Files, WriteSurvivesAKillAtAnyMoment) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       try {
-        for (bool big = false;; big = !big) Files::WriteAtomic(file, big ? first : second);
+        for (bool big = false;; big = !big) write(big);
       } catch (...) {
         ::_exit(2);
       }
@@ -124,10 +127,31 @@ TEST(Files, WriteSurvivesAKillAtAnyMoment) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
-    std::string content = Files::ReadAll(file);
-    ASSERT_TRUE(content == first || content == second)
-        << "torn file in round " << round << ": " << content.size() << " bytes";
+    for (const Contents& c : files) {
+      const std::string content = Files::ReadAll(c.file);
+      ASSERT_TRUE(content == c.small || content == c.big)
+          << "torn " << c.file.filename() << " in round " << round << ": " << content.size() << " bytes";
+    }
   }
+}
+
+TEST(Files, WriteSurvivesAKillAtAnyMoment) {
+  TemporaryDirectory dir;
+  const Contents profile{dir / "profile", std::string((1 << 20) + 17, 'b'), std::string(3 << 20, 'a')};
+  ExpectKillsTearNoFile({profile}, [&](bool big) { Files::WriteAtomic(profile.file, big ? profile.big : profile.small); });
+}
+
+// A frame's batch of saves: each file whole, whichever of them the kill came between.
+TEST(Files, ABatchOfSavesSurvivesAKillAtAnyMoment) {
+  TemporaryDirectory dir;
+  std::vector<Contents> files;
+  for (char name : {'x', 'y', 'z'})
+    files.push_back({dir / std::string(1, name), std::string((1 << 20) + 17, name), std::string(1 << 21, char(name - 32))});
+  SaveBatch saves;
+  ExpectKillsTearNoFile(files, [&](bool big) {
+    for (const Contents& c : files) saves.Put(c.file, big ? c.big : c.small);
+    saves.Flush();
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
+#include "platform/io/SaveBatch.h"
 #include "support/TemporaryDirectory.h"
 
 namespace engine {
@@ -13,19 +14,26 @@ namespace {
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
+  // The store as the next start finds it on disk, once the frame's saves are written.
+  PreferenceStore Reopened() {
+    saves.Flush();
+    return PreferenceStore(file, saves);
+  }
+
   testing_support::TemporaryDirectory dir;
   std::filesystem::path file = dir / "preferences.json";
+  SaveBatch saves;
 };
 
 TEST_F(PreferenceStoreTest, ValuesSurviveANewInstance) {
   {
-    PreferenceStore store(file);
+    PreferenceStore store(file, saves);
     EXPECT_FALSE(store.HasKey("first run"));
     store.SetInt("first run", 0);
     store.SetInt("negative", -7);
     store.SetString("name", "Zoë");
   }
-  PreferenceStore again(file);
+  PreferenceStore again = Reopened();
   EXPECT_TRUE(again.HasKey("first run"));
   EXPECT_EQ(again.GetInt("first run", 99), 0);
   EXPECT_EQ(again.GetInt("negative"), -7);
@@ -33,7 +41,7 @@ TEST_F(PreferenceStoreTest, ValuesSurviveANewInstance) {
 }
 
 TEST_F(PreferenceStoreTest, MissingOrMistypedKeysGiveTheFallback) {
-  PreferenceStore store(file);
+  PreferenceStore store(file, saves);
   store.SetString("text", "hello");
   EXPECT_EQ(store.GetInt("absent", 5), 5);
   EXPECT_EQ(store.GetInt("text", 5), 5);
@@ -52,18 +60,18 @@ TEST_F(PreferenceStoreTest, IntegersOutsideTheIntRangeGiveTheFallback) {
   };
   for (const Case& c : cases) {
     Files::WriteAtomic(file, std::string("{\"n\":") + c.stored + "}");
-    EXPECT_EQ(PreferenceStore(file).GetInt("n", 5), c.expected) << c.stored;
+    EXPECT_EQ(PreferenceStore(file, saves).GetInt("n", 5), c.expected) << c.stored;
   }
 }
 
 TEST_F(PreferenceStoreTest, DeletedKeyIsGoneAfterReload) {
   {
-    PreferenceStore store(file);
+    PreferenceStore store(file, saves);
     store.SetInt("a", 1);
     store.SetInt("b", 2);
     store.DeleteKey("a");
   }
-  PreferenceStore again(file);
+  PreferenceStore again = Reopened();
   EXPECT_FALSE(again.HasKey("a"));
   EXPECT_TRUE(again.HasKey("b"));
 }
@@ -80,7 +88,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideReadsAsEmptyAndIsRepairedByTheN
     SCOPED_TRACE(damage.substr(0, 12));
     Files::WriteAtomic(file, damage);
     testing::internal::CaptureStderr();
-    PreferenceStore store(file);
+    PreferenceStore store(file, saves);
     std::string message = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_NE(message.find("damaged"), std::string::npos);
@@ -88,7 +96,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideReadsAsEmptyAndIsRepairedByTheN
     EXPECT_EQ(Files::ReadAll(dir / "preferences.json.damaged"), damage) << "kept aside for a rescue";
     EXPECT_FALSE(Files::Exists(file));
     store.SetInt("a", 3);
-    EXPECT_EQ(PreferenceStore(file).GetInt("a"), 3);
+    EXPECT_EQ(Reopened().GetInt("a"), 3);
   }
 }
 
@@ -97,9 +105,10 @@ TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideReadsAsEmptyAndIsRepairedByTheN
 TEST_F(PreferenceStoreTest, EntriesThatAreNeitherNumbersNorTextsAreNotWrittenBack) {
   Files::WriteAtomic(file, R"({"n":1,"deep":[[1]],"list":[1,2],"half":1.5,"yes":true,"s":"x"})");
   testing::internal::CaptureStderr();
-  PreferenceStore store(file);
+  PreferenceStore store(file, saves);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("4 entries"), std::string::npos);
   store.SetInt("m", 2);
+  saves.Flush();
   EXPECT_EQ(ParseJson(Files::ReadAll(file)), ParseJson(R"({"n":1,"s":"x","m":2})"));
 }
 
@@ -107,19 +116,20 @@ TEST_F(PreferenceStoreTest, EntriesThatAreNeitherNumbersNorTextsAreNotWrittenBac
 TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsSetAsideOnce) {
   std::filesystem::create_directories(file / "inside");
   testing::internal::CaptureStderr();
-  PreferenceStore store(file);
+  PreferenceStore store(file, saves);
   store.SetInt("a", 1);
   store.SetInt("b", 2);
   const std::string messages = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
   EXPECT_TRUE(std::filesystem::is_directory(dir / "preferences.json.damaged" / "inside"));
-  EXPECT_EQ(PreferenceStore(file).GetInt("b"), 2);
+  EXPECT_EQ(Reopened().GetInt("b"), 2);
 }
 
 TEST_F(PreferenceStoreTest, UnwritableFolderKeepsTheValueForThisRun) {
-  PreferenceStore store(dir / "no such folder" / "preferences.json");
+  PreferenceStore store(dir / "no such folder" / "preferences.json", saves);
   testing::internal::CaptureStderr();
   store.SetInt("marker", 0);
+  saves.Flush();
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
   EXPECT_TRUE(store.HasKey("marker"));
 }
