@@ -72,21 +72,19 @@ void OneForAllMatch::HeadDown(const HeadLanding& landing) {
   const Player* other = (landing.leftHead ? landing.pair->right : landing.pair->left).get();
   if (fighter.isTrigger || !other || other->isTrigger) return;  // the bout is decided
   fighter.isTrigger = true;
+  landing.floor.RemoveFallen(fighter);
   const int index = landing.pair->index;
   const bool lastBout = match_.oneForAllTeamDie >= kBouts - 1;
   if (landing.leftHead) {  // the computer's fighter: the player wins the bout
-    landing.floor.RemoveFallen(fighter);
     const int wonBefore = match_.oneForAllTeams;
     const int team = Team();
     match_.IncreaseOneForAllTeam(index);
     // The last bout won wins the floor only as its deciding win.
     if (lastBout && wonBefore != team - 1) match_.StartLoseOneForAll();
-  } else if (!lastBout) {
-    landing.floor.RemoveFallen(fighter);
-    match_.DecreaseOneForAllTeam(index);
-  } else {
+  } else if (lastBout) {
     match_.StartLoseOneForAll();
-    landing.floor.RemoveFallen(fighter);
+  } else {
+    match_.DecreaseOneForAllTeam(index);
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-#include "match/RallyMatch.h"
-
 #include "match/OnlineScreens.h"
+#include "match/RallyMatch.h"
 
 // The player against a computer opponent shown as another person: the rally match on a random
 // arena each rally, the opponent on the left, the player's own character on the right. A decided

@@ -6,7 +6,7 @@
 
 class GameController;
 class PlayObject;
-#include "match/RallyScreens.h"
+class RallyScreens;
 
 // The match of two-player and online: rallies to five points, one pair at a time. The first head
 // down decides a rally for the other side; the point lights a star, covers the way out of the

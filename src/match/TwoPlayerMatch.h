@@ -1,7 +1,6 @@
 #pragma once
-#include "match/RallyMatch.h"
-
 #include "match/TwoPlayerScreens.h"
+#include "match/RallyMatch.h"
 
 // Two people on one device, one fighter each, five points to win. The rally match with the
 // characters and the arena they chose; a decided rally covers the pause button.
