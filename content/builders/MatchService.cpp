@@ -17,6 +17,14 @@ using engine::Object;
 namespace {
 constexpr float kCameraSize = 3.6f;
 constexpr float kCameraZ = -10;
+
+Object& HiddenArena(engine::Scene& scene, const ArenaCatalog& arenas, int map, int variant, const ArenaOptions& options,
+                    const std::string& name) {
+  Object& arena = BuildArena(scene, arenas, map, variant, options);
+  arena.SetName("Arena " + name);
+  arena.SetActive(false);
+  return arena;
+}
 }  // namespace
 
 GameController& CreateMatchService(engine::Scene& scene, const std::string& contentDataDirectory) {
@@ -43,17 +51,18 @@ GameController& CreateMatchService(engine::Scene& scene, const std::string& cont
   Object& backdrops = scene.CreateObject("Backdrops", &camera);
   backdrops.AddComponent<BackdropHolder>().groundY = arenas.backdropGround;
 
-  ArenaOptions options;
-  options.onFloor = [](Object& floor) { floor.AddComponent<Ground>(); };
+  ArenaOptions single;
+  single.onFloor = [](Object& floor) { floor.AddComponent<Ground>(); };
+  ArenaOptions fourBouts = single;
+  fourBouts.layout = ArenaLayout::OneForAll;
   for (int map = 0; map < static_cast<int>(arenas.arenas.size()); ++map) {
+    const std::string& slug = arenas.arenas[map].slug;
     Map variants;
-    for (int variant = 0; variant < static_cast<int>(arenas.arenas[map].variants.size()); ++variant) {
-      Object& arena = BuildArena(scene, arenas, map, variant, options);
-      arena.SetName("Arena " + arenas.arenas[map].slug + " " + std::to_string(variant));
-      arena.SetActive(false);
-      variants.maps.emplace_back(arena);
-    }
+    for (int variant = 0; variant < static_cast<int>(arenas.arenas[map].variants.size()); ++variant)
+      variants.maps.emplace_back(HiddenArena(scene, arenas, map, variant, single, slug + " " + std::to_string(variant)));
     controller.maps.push_back(std::move(variants));
+    // One-for-all plays its four bouts on the floor of the map's first variant.
+    controller.oneForAllMaps.push_back({{HiddenArena(scene, arenas, map, 0, fourBouts, slug + " one-for-all")}});
     Object& backdrop = BuildArenaBackground(scene, arenas, map, &backdrops);
     backdrop.SetActive(false);
     controller.bgs.emplace_back(backdrop);

@@ -6,9 +6,10 @@
 
 using namespace engine;
 
+void GetInput::Start() { device_ = scene().GetService<Device>(); }
+
 void GetInput::Update() {
-  const Device* device = scene().GetService<Device>();
-  if (device && device->platform() == Platform::DevelopmentDesktop)
+  if (device_ && device_->platform() == Platform::DevelopmentDesktop)
     OnEditor();
   else
     OnAndroid();
@@ -16,7 +17,6 @@ void GetInput::Update() {
 
 void GetInput::OnEditor() {
   Player* p = player.get();
-  const Device* device = scene().GetService<Device>();
-  if (!p || !device) return;
-  if (device->GetKeyDown(p->isLeft ? kLeftKey : kRightKey)) p->AddForce();
+  if (!p || !device_) return;
+  if (device_->GetKeyDown(p->isLeft ? kLeftKey : kRightKey)) p->AddForce();
 }

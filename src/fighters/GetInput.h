@@ -2,6 +2,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
+namespace engine {
+class Device;
+}
 class Player;
 
 // The keyboard driver: A kicks the left fighter, L the right one, on the development desktop only.
@@ -17,5 +20,10 @@ class GetInput : public engine::Component {
   void OnAndroid() {}
 
  protected:
+  // Finds the scene's device once: it outlives every fighter, and every frame asks it.
+  void Start() override;
   void Update() override;
+
+ private:
+  const engine::Device* device_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "fighters/Player.h"
 #include "match/GameController.h"
+#include "match/HeadLanding.h"
 #include "match/Tags.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -16,32 +17,14 @@ void Ground::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (AudioManager::ins->IsVibrationOn()) scene().RequireService<engine::Device>().Vibrate();
   AudioManager::ins->PlayAudioClip(ClipType::score, false);
 
-  Object& head = *collision.other;
-  Player* fighter = head.GetComponent<Player>();
-  GameController& match = *GameController::ins;
-  switch (match.gameMode) {
-    case GameMode::TwoPlayer:
-      // The first head down decides the rally, once. Either flag keeps every later touch out:
-      // the other head, and the same head again, which in the step it lands can touch a second
-      // floor piece (a bump or a ledge beside the floor) and would score a second point.
-      if (match.isLeftPlayerWin || match.isRightPlayerWin) break;
-      if (leftHead) {
-        match.isRightPlayerWin = true;
-        match.StartVibrateCam();
-        match.IncreaseRightScore2P();
-      } else {
-        match.isLeftPlayerWin = true;
-        match.StartVibrateCam();
-        match.IncreaseLeftScore2P();
-      }
-      break;
-    case GameMode::Online:
-    case GameMode::Rumble:
-    case GameMode::OneForAll:
-      break;
-  }
+  Player* fighter = collision.other->GetComponent<Player>();
+  GameController::ins->HeadDown({*this, leftHead, fighter, fighter ? fighter->pair.get() : nullptr});
   if (fighter)
     if (Object* effect = fighter->effect.get()) effect->SetActive(true);
+}
+
+void Ground::RemoveFallen(Player& fighter) {
+  if (Object* above = fighter.object().parent()) StartRoutine(StartDestroy(*above));
 }
 
 engine::Routine Ground::StartDestroy(Object& target) {

@@ -4,16 +4,21 @@
 namespace engine {
 class Object;
 }
+class Player;
 
-// On every floor object of every arena (tagged "Ground"). The first touch of a head decides,
-// by the current mode, whether it counts and for whom, and calls the match controller; every
-// head touch buzzes (when vibration is on), sounds and shows the fighter's burst.
+// On every floor object of every arena (tagged "Ground"). Every head that starts touching it
+// buzzes the device (when vibration is on), sounds and shows its fighter's burst, and is handed
+// to the match with its fighter and pair: the current mode decides whether the touch counts and
+// for whom (GameController::HeadDown).
 class Ground : public engine::Component {
  public:
   static constexpr double kRemoveDelay = 0.11;  // game seconds before a fallen fighter goes
 
   // Removes the object kRemoveDelay seconds of game time later.
   engine::Routine StartDestroy(engine::Object& target);
+  // Removes, kRemoveDelay later, what the pair template hangs a fallen fighter's head under:
+  // the head's parent (that fighter alone, in the game's template).
+  void RemoveFallen(Player& fighter);
 
  protected:
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;

@@ -14,6 +14,7 @@ class SpriteRenderer;
 
 class AI;
 class GetInput;
+class PlayObject;
 
 // One fighter, on its head (the main body, tagged "PlayerHead" or "PlayerHead2").
 // Between kicks the hip motor holds the leg at a rest angle that follows the head's tilt;
@@ -34,6 +35,7 @@ class Player : public engine::Component {
   bool isShot = false;
   bool isTrigger = false;
   std::vector<engine::Handle<engine::SpriteRenderer>> sprites;  // head, leg, foot
+  engine::Handle<PlayObject> pair;  // the pair this fighter belongs to (set by the pair template)
 
   // Safe at any time, also while an earlier kick's release is running.
   void AddForce();

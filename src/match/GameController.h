@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "match/GameMode.h"
+#include "match/MatchScreens.h"
+#include "match/OneForAllMatch.h"
+#include "match/OnlineMatch.h"
+#include "match/RumbleMatch.h"
+#include "match/TwoPlayerMatch.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Template.h"
@@ -13,6 +18,7 @@ class CameraFollow;
 class Object;
 }  // namespace engine
 class Player;
+struct HeadLanding;
 
 // The arena variants of one map; exactly one variant of one map is active during a match.
 struct Map {
@@ -21,6 +27,8 @@ struct Map {
 
 // The match controller: which arena is shown, the live fighter pairs, the camera of a match,
 // the per-mode counters and the kicks the in-match buttons call. One instance for the whole run.
+// Each mode plays by its own rule (TwoPlayerMatch, OnlineMatch, RumbleMatch, OneForAllMatch),
+// reached through the operations below; the floor hands every head landing to HeadDown.
 class GameController : public engine::Component {
  public:
   static engine::Handle<GameController> ins;
@@ -40,14 +48,21 @@ class GameController : public engine::Component {
   engine::RoutineHandle countTimeOneForAll;
   std::vector<engine::Handle<engine::Object>> p;  // the live pairs
   std::vector<Map> maps;  // per map id, its variants (scene value)
+  // Per map id, its one-for-all arena (four bouts with their dividers, on the floor of the map's
+  // first variant) as its one variant (scene value). ChangeMap shows these in one-for-all.
+  std::vector<Map> oneForAllMaps;
   std::vector<engine::Handle<engine::Object>> bgs;  // per map id, its background (scene value)
   int32_t leftPlayerId = 0, rightPlayerId = 0;
   int32_t onlineEnemyId = 0;
   bool isLeftPlayerWin = false, isRightPlayerWin = false;  // the current rally is decided
   int32_t oneForAllTeamDie = 0;
   std::vector<int32_t> lastMissionValue;
+  // Where each mode's match shows itself (registered by the screens' builder).
+  MatchScreens screens;
 
   static constexpr int kWinningPoints = 5;
+  static constexpr float kMatchCameraSize = 3.6f;  // every mode but one-for-all
+  static constexpr float kPairHeight = 1.5f;        // where every pair is put up
 
   // The single-instance rule; nothing else.
   void OnStart();
@@ -57,16 +72,30 @@ class GameController : public engine::Component {
     playObject = &pairTemplate_;
   }
 
-  // Set-up and restart of a two-player match.
+  // Set-up and restart of each mode's match; a mode whose screens are not registered does not
+  // start (MatchScreens).
   void Start2P();
   void Restart2P();
+  void StartOnline();
+  void RestartOnline();
+  void StartRumble();
+  void StartOneForAll();
   // Reloads the scene at index 1 of the scene list.
   void Restart();
 
+  // Shows variant `mapType` of map `mapId` and its background, every other arena hidden; in
+  // one-for-all from oneForAllMaps, otherwise from maps. Ids outside the lists show no arena.
   void ChangeMap(int mapId, int mapType);
+  // Variants of map `mapId` in the current mode's arenas; 0 for an id outside them.
+  int VariantCount(int mapId) const;
   void ChangePlayer(Player& player, int id);
   // Who steers each fighter of a pair: a human one by keys and buttons, a computer one by its AI.
   void DrivePair(engine::Object& pair, bool leftHuman, bool rightHuman);
+  // A new pair from the template, put up at (x, kPairHeight); not yet one of the live pairs.
+  engine::Object& CreatePair(float x);
+  // The camera follows the pair's tracked body too.
+  void Follow(engine::Object& pair);
+  void SetCamera(float scale, float orthographicSize);
   // Destroys every live pair (at the end of the frame).
   void ClearPlayer();
 
@@ -84,11 +113,29 @@ class GameController : public engine::Component {
   void StartVibrateCam();
   engine::Routine VibrateCam();
 
-  // Two-player scoring, called by the floor once the rally is decided.
+  // The floor's hand-over: a head first touched a floor piece. The current mode decides.
+  void HeadDown(const HeadLanding& landing);
+
+  // Two-player and online scoring, called by the floor once the rally is decided: the left
+  // side's point is the right fighter's head down, and the other way round.
   void IncreaseLeftScore2P();
   void IncreaseRightScore2P();
-  engine::Routine WaitRestart2P();
-  engine::Routine Endgame2P();
+  void IncreaseLeftScoreOnline();
+  void IncreaseRightScoreOnline();
+  void StartWinOnline();
+
+  // Rumble: a fighter of pair `index` counted out, and the two ends.
+  void DecreaseTeamsRumble(int index);
+  void StartWinRumble();
+  void StartLoseRumble();
+
+  // One-for-all: the bout of pair `index` won or lost by the player, the two ends, the countdown.
+  void IncreaseOneForAllTeam(int index);
+  void DecreaseOneForAllTeam(int index);
+  void StartWinOneForAll();
+  void StartLoseOneForAll();
+  void StartCountTimeOneForAll();
+  void StopCountTimeOneForAll();
 
   // Every balance change of the game. A spend larger than the balance changes nothing and
   // never calls back; otherwise the sound plays, the callback runs with true (still seeing the
@@ -96,18 +143,15 @@ class GameController : public engine::Component {
   void UpdateCoin(int value, const std::function<void(bool)>& callback = nullptr);
   void UpdateDiamond(int value, const std::function<void(bool)>& callback = nullptr);
 
-  void StopCountTimeOneForAll();
-
  private:
   struct Balance;
   void ChangeBalance(const Balance& balance, int value, const std::function<void(bool)>& callback);
-  // A new pair from the template, at the template's position.
-  engine::Object& CreatePair();
-  void Place(engine::Object& pair, float x, float y);
-  void Follow(engine::Object& pair);
-  void SetCamera(float scale, float orthographicSize);
-  void ScorePoint2P(bool leftScored);
+  MatchMode& ModeRule();
 
   std::function<void()> pauseCallback_;
   engine::Template pairTemplate_;
+  TwoPlayerMatch twoPlayer_{*this};
+  OnlineMatch online_{*this};
+  RumbleMatch rumble_{*this};
+  OneForAllMatch oneForAll_{*this};
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TwoPlayerMatch.h"
+#include "TwoPlayerMatchFixture.h"
 #include "match/GameController.h"
 #include "profile/GameManager.h"
 
@@ -107,7 +107,7 @@ TEST_F(CurrencyBarTest, TheVisibleBarCountsToTheNewBalance) {
 
 // In a match the bar is off screen: the balance changes at once, the bar shows it when it is
 // next shown, without counting.
-using CurrencyInAMatchTest = TwoPlayerMatch;
+using CurrencyInAMatchTest = TwoPlayerMatchFixture;
 
 TEST_F(CurrencyInAMatchTest, AGainWhileTheBarIsHiddenChangesTheBalanceWithoutACount) {
   ASSERT_FALSE(game.IsActive("UI/mainMenu/general"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,8 @@ using namespace engine;
 
 namespace {
 
-// A controller in a bare scene: three maps of 2, 3 and 2 variants with a backdrop each.
+// A controller in a bare scene: three maps of 2, 3 and 2 variants with a backdrop each, and a
+// one-for-all arena each.
 class GameControllerTest : public ::testing::Test {
  protected:
   GameControllerTest() {
@@ -27,6 +29,7 @@ class GameControllerTest : public ::testing::Test {
       Map map;
       for (int v = 0; v < (m == 1 ? 3 : 2); ++v) map.maps.emplace_back(scene.CreateObject("Variant"));
       controller->maps.push_back(std::move(map));
+      controller->oneForAllMaps.push_back({{scene.CreateObject("FourBouts")}});
       controller->bgs.emplace_back(scene.CreateObject("Backdrop"));
     }
   }
@@ -69,6 +72,30 @@ INSTANTIATE_TEST_SUITE_P(
                       MapCase{"map_past_the_list", 3, 0, std::nullopt, std::nullopt},
                       MapCase{"negative_map", -1, 0, std::nullopt, std::nullopt}),
     ::testing::PrintToStringParamName());
+
+// One-for-all has arenas of its own: ChangeMap(oneForAllMap, 0) shows that map's four-bout
+// layout, and any other mode's ChangeMap hides it again.
+TEST_F(GameControllerTest, InOneForAllChangeMapShowsTheMapsFourBoutArenaAndOnlyIt) {
+  const auto shown = [this] {
+    std::vector<std::string> on;
+    for (int m = 0; m < 3; ++m) {
+      for (size_t v = 0; v < controller->maps[m].maps.size(); ++v)
+        if (controller->maps[m].maps[v]->activeSelf()) on.push_back("variant " + std::to_string(m) + "/" + std::to_string(v));
+      if (controller->oneForAllMaps[m].maps[0]->activeSelf()) on.push_back("four bouts " + std::to_string(m));
+      if (controller->bgs[m]->activeSelf()) on.push_back("backdrop " + std::to_string(m));
+    }
+    return on;
+  };
+  controller->ChangeMap(1, 2);
+  controller->gameMode = GameMode::OneForAll;
+  controller->ChangeMap(2, 0);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"four bouts 2", "backdrop 2"}));
+  EXPECT_EQ(controller->VariantCount(2), 1);
+  controller->gameMode = GameMode::Rumble;
+  controller->ChangeMap(0, 1);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"variant 0/1", "backdrop 0"}));
+  EXPECT_EQ(controller->VariantCount(1), 3);
+}
 
 // 28 steps of up to 0.1 each way, 0.017 s of real time apart: the shake runs while the match
 // is frozen, and its steps add up (the follow controller, off here, is what eases it back).

@@ -1,4 +1,4 @@
-#include "TwoPlayerMatch.h"
+#include "TwoPlayerMatchFixture.h"
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/time/Clock.h"
 
@@ -8,10 +8,10 @@ namespace {
 
 // A pause asked for during a rally whose interstitial closes only after the rally or the match
 // has moved on.
-class LatePauseTest : public TwoPlayerMatch {
+class LatePauseTest : public TwoPlayerMatchFixture {
  protected:
   void SetUp() override {
-    TwoPlayerMatch::SetUp();
+    TwoPlayerMatchFixture::SetUp();
     TapReady();
     game.Frames(2);
     game.ads().settings().holdRequests = true;

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "TwoPlayerMatch.h"
+#include "TwoPlayerMatchFixture.h"
 #include "audio/AudioManager.h"
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -15,10 +15,10 @@ namespace {
 constexpr int kRallyPauseFrames = 132;   // 2.2 s at 60 frames a second
 constexpr int kResultPauseFrames = 66;   // 1.1 s
 
-class TwoPlayerScoringTest : public TwoPlayerMatch {
+class TwoPlayerScoringTest : public TwoPlayerMatchFixture {
  protected:
   void SetUp() override {
-    TwoPlayerMatch::SetUp();
+    TwoPlayerMatchFixture::SetUp();
     TapReady();
     // The prompt's bells end first: a sound finds no free player while six are busy.
     game.WaitReal(1.5);

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "TwoPlayerMatch.h"
+#include "TwoPlayerMatchFixture.h"
 #include "fighters/AI.h"
 #include "fighters/GetInput.h"
 #include "platform/render/CameraFollow.h"
@@ -13,7 +13,7 @@ using engine::Object;
 
 namespace {
 
-class TwoPlayerSetupTest : public TwoPlayerMatch {
+class TwoPlayerSetupTest : public TwoPlayerMatchFixture {
  protected:
   // The arena shown, checking that its own backdrop is the one shown with it.
   int ShownMap() const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "match/TwoPlayerMatch.h"
+#include "match/TwoPlayerMatchFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollow.h"
 #include "platform/render/SpriteRenderer.h"
@@ -31,7 +31,7 @@ const Spot kSpots[] = {{"standing", {0.9f, 0.5f}}, {"under_the_ceiling", {0, 11.
 
 // Every arena seen at every screen shape with the camera wherever the follow can take it: the
 // backdrop covers all of the view above the floor's top, the earth all of it below.
-class BackdropTest : public TwoPlayerMatch {
+class BackdropTest : public TwoPlayerMatchFixture {
  protected:
   static Rect View() {
     const engine::Camera& camera = *engine::Camera::MainOf(*engine::Scene::Active());

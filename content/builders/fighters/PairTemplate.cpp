@@ -149,6 +149,7 @@ Template MakePairTemplate(const FighterTuning& tuning, PairSkins skins) {
 
     pair.left = &leftPlayer;
     pair.right = &rightPlayer;
+    leftPlayer.pair = rightPlayer.pair = &pair;
     pair.obj = &rightPlayer.object();
     pair.cd = &cd;
     return root;

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 uint64_t g_transformClock = 0;
 
+// Most parents stand unturned (a fighter's side, its pair, a screen's nodes): no sine for them.
 Vec2 Rotate(Vec2 v, float degrees) {
+  if (degrees == 0) return v;
   const float r = degrees * kDegToRad;
   const float c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -55,6 +55,9 @@ TEST_F(PairTemplateTest, WiresTwoMirroredFightersWithTheirHeadTags) {
   EXPECT_FLOAT_EQ(left.transform().position().x, -right.transform().position().x);
   EXPECT_FLOAT_EQ(left.force.x, -right.force.x);
   EXPECT_GT(left.force.y, 0);
+  // The floor hands a fallen head over with the pair above it.
+  EXPECT_EQ(left.pair.get(), pair);
+  EXPECT_EQ(right.pair.get(), pair);
   // The floor removes a fallen fighter by destroying its head's parent: one fighter, not the pair.
   EXPECT_EQ(left.object().parent()->name(), "Left");
   EXPECT_EQ(left.object().parent()->parent(), &pair->object());

@@ -10,7 +10,7 @@
 
 // The real game walked, as a player does, from home through the two-player map screen and the
 // face-off to the ready prompt of the first rally; with what the floor would report.
-class TwoPlayerMatch : public two_player::TwoPlayerWalk {
+class TwoPlayerMatchFixture : public two_player::TwoPlayerWalk {
  protected:
   void SetUp() override {
     OpenMapScreen();

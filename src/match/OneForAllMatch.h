@@ -1,0 +1,42 @@
+#pragma once
+#include "match/MatchMode.h"
+#include "platform/time/Routine.h"
+
+class GameController;
+class OneForAllScreens;
+
+// Four bouts side by side, one pair each: a computer fighter on the left against one of the
+// player's four on the right. A bout is decided by the first of its heads to land, once; the
+// floor is won the moment the bouts won reach the floor's `team`, and lost when all four are
+// decided short of it or when 30 seconds of play have passed. The floor is decided once: a head
+// landing in the same physics step as the deciding one counts nothing.
+class OneForAllMatch : public MatchMode {
+ public:
+  static constexpr int kBouts = 4;
+  static constexpr double kResultPause = 1.1;  // real seconds from the end to its screen
+
+  explicit OneForAllMatch(GameController& match) : match_(match) {}
+  OneForAllMatch(const OneForAllMatch&) = delete;
+  OneForAllMatch& operator=(const OneForAllMatch&) = delete;
+
+  void StartOneForAll();
+  void HeadDown(const HeadLanding& landing) override;
+  void IncreaseOneForAllTeam(int index);
+  void DecreaseOneForAllTeam(int index);
+  void StartWinOneForAll();
+  void StartLoseOneForAll();
+  void StartCountTimeOneForAll();
+  void StopCountTimeOneForAll();
+
+ private:
+  OneForAllScreens& screens();
+  // Bouts to win on the current floor.
+  int Team() const;
+  // Shows the time left, a second of play at a time, and loses the floor when none is left.
+  engine::Routine CountTimeOneForAll();
+  engine::Routine WinOneForAll();
+  engine::Routine LoseOneForAll();
+
+  GameController& match_;
+  bool decided_ = false;  // won or lost
+};
