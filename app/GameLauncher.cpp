@@ -6,6 +6,7 @@
 
 #include "Simulate.h"
 #include "platform/app/Application.h"
+#include "platform/app/MachineFolders.h"
 #include "platform/app/PlayerActions.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Scene.h"
@@ -46,6 +47,7 @@ int Play(const CommandLine& commandLine) {
 std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine, const std::string& contentDataDirectory) {
   engine::AppSettings settings = commandLine.app;
   ApplyContentPaths(settings);
+  if (settings.configDirectory.empty()) settings.configDirectory = engine::UserConfigFolder("kickpals");
   auto app = std::make_unique<engine::Application>(settings);
   if (commandLine.engineDemo) {
     app->scene().SetSceneList({BuildDemoScene});
