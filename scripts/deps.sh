@@ -2,20 +2,23 @@
 # Installs the Debian packages a command needs: only the missing ones, without what they merely
 # recommend, with a line per stage of apt's work (the package lists, the download, unpacking
 # and setting up) instead of apt's hundreds.
-# Usage: scripts/deps.sh play|test|bench|fuzz
+# Usage: scripts/deps.sh play|test|bench|fuzz|package
 set -euo pipefail
 
 build=(cmake g++ make pkg-config libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev)
 # The game draws its text with these, read at their Debian paths.
 fonts=(fonts-league-spartan fonts-dejavu-core)
-tests=(libgtest-dev libgmock-dev)
+# The tests, and the validators of the menu entry and the metainfo.
+tests=(libgtest-dev libgmock-dev desktop-file-utils appstream)
 case "${1:-}" in
   play) packages=("${build[@]}" "${fonts[@]}") ;;
   test) packages=("${build[@]}" "${fonts[@]}" "${tests[@]}") ;;
   bench) packages=("${build[@]}" "${fonts[@]}" libbenchmark-dev) ;;
   fuzz) packages=("${build[@]}" "${fonts[@]}" clang libclang-rt-14-dev) ;;
-  *) echo "usage: scripts/deps.sh play|test|bench|fuzz" >&2; exit 2 ;;
+  # cpack reads the binary's libraries with dpkg-shlibdeps and file.
+  package) packages=("${build[@]}" "${fonts[@]}" "${tests[@]}" dpkg-dev file) ;;
+  *) echo "usage: scripts/deps.sh play|test|bench|fuzz|package" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null; then
