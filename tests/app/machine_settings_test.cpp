@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "platform/app/Application.h"
+#include "platform/app/Display.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -35,6 +37,25 @@ TEST_F(MachineSettingsTest, TheWindowOpensAtTheSizeThePlayerLeftItAt) {
   for (const auto& entry : fs::directory_iterator(config.path())) kept.push_back(entry.path().filename());
   EXPECT_EQ(kept, std::vector<fs::path>{"window.json"});
   EXPECT_TRUE(fs::exists(game.dataDirectory() / "Coin Key"));
+}
+
+// The game asks for full screen shortly after every start; a player who left it in a window
+// finds it in that window.
+TEST_F(MachineSettingsTest, TheGamesFullScreenGivesWayToThePlayersChoice) {
+  testing_support::GameHarness game(Windowed());
+  ASSERT_TRUE(game.WaitGame(1));
+  EXPECT_TRUE(game.app().display().fullscreen()) << "a first start fills the screen";
+  SDL_Event f11{};
+  f11.type = SDL_KEYDOWN;
+  f11.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&f11);  // the player presses F11
+  game.Frames(1);
+  ASSERT_FALSE(game.app().display().fullscreen());
+  ASSERT_TRUE(game.player().Resize(900, 500));
+  game.Restart();
+  ASSERT_TRUE(game.WaitGame(1));
+  EXPECT_FALSE(game.app().display().fullscreen());
+  EXPECT_TRUE(game.player().ExpectSize(900, 500));
 }
 
 TEST_F(MachineSettingsTest, PadsMappedInTheConfigFolderAreKnownToTheGame) {

@@ -111,6 +111,10 @@ bool Window::SetSize(int width, int height) {
   return true;
 }
 
+void Window::RequestFullscreen(bool on) {
+  if (!kept_) SetFullscreen(on);
+}
+
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::SetFullscreen(bool on) {

@@ -42,6 +42,9 @@ class Window {
   // Desktop full screen, so the mode is not changed.
   void SetFullscreen(bool on);
   void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+  // The game's own request (its screen fitting asks for full screen at every start): granted
+  // only while the player has left no placement; once there is one, the player's choice stands.
+  void RequestFullscreen(bool on);
 
   // Where the window is now: its own position and size, and whether it is full screen or maximised.
   WindowPlacement placement() const;
