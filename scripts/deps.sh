@@ -42,15 +42,17 @@ fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-# Runs apt-get, turning its status lines into one line per tenth of each stage; its own output
-# goes to the log, shown when it fails.
+# Runs apt-get with ARGS, turning its status lines into one line per tenth of each stage (the
+# download named FETCHING); its own output goes to the log.
+# Usage: apt_get FETCHING ARGS...
 apt_get() {
-  local status
+  local fetching=$1 status
+  shift
   set +e
   { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "$@" \
       3>&1 1>>"$log" 2>&1; } |
-    awk -F: '
-      $1 == "dlstatus" { stage = "downloading" }
+    awk -F: -v fetching="$fetching" '
+      $1 == "dlstatus" { stage = fetching }
       $1 == "pmstatus" { stage = "unpacking and setting up" }
       stage != "" {
         if (stage != last) { last = stage; shown = -1 }
@@ -59,31 +61,32 @@ apt_get() {
       }'
   status=${PIPESTATUS[0]}
   set -e
-  if [ "$status" -ne 0 ]; then
-    echo "deps: apt-get $1 failed:" >&2
-    tail -n 15 "$log" | sed 's/^/deps:   /' >&2
-  fi
   return "$status"
 }
 
+failed() {
+  echo "deps: apt-get failed:" >&2
+  tail -n 15 "$log" | sed 's/^/deps:   /' >&2
+  exit 1
+}
+
 update_lists() {
-  echo "deps: updating the package lists" >&2
-  apt_get update
+  apt_get "updating the package lists" update
 }
 
 started=$SECONDS
 echo "deps: installing ${missing[*]} (and what they depend on, no recommends)" >&2
 updated=no
-# Lists that do not know a package (a fresh system has none) are read anew first.
-if ! apt-cache show "${missing[@]}" >/dev/null 2>&1; then
-  update_lists
+# Lists that offer no version of a package (a fresh system may have none) are read anew first.
+if [ "$(apt-cache policy "${missing[@]}" 2>/dev/null | grep -c 'Candidate: [^(]')" -lt ${#missing[@]} ]; then
+  update_lists || failed
   updated=yes
 fi
-if ! apt_get install -y --no-install-recommends "${missing[@]}"; then
+if ! apt_get downloading install -y --no-install-recommends "${missing[@]}"; then
   # Old lists may name versions the mirror no longer has.
-  [ "$updated" = no ] || exit 1
-  update_lists
-  apt_get install -y --no-install-recommends "${missing[@]}"
+  [ "$updated" = no ] || failed
+  update_lists || failed
+  apt_get downloading install -y --no-install-recommends "${missing[@]}" || failed
 fi
 installed=$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' "$log" | tail -1)
 fetched=$(sed -n 's/^Need to get \([^ ]* [^ ]*\)\( of archives\|\/\).*/\1/p' "$log" | tail -1)
