@@ -46,7 +46,9 @@ std::string SvgBody(const std::string& svg, const fs::path& file) {
 }
 
 void RenderPng(const std::string& svg, int size, const fs::path& file) {
-  SDL_Surface* picture = IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), size, size);
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+  SDL_Surface* picture = IMG_LoadSizedSVG_RW(source, size, size);  // leaves the source open
+  SDL_RWclose(source);
   if (!picture) throw std::runtime_error("cannot rasterize the icon at " + std::to_string(size) + ": " + IMG_GetError());
   fs::create_directories(file.parent_path());
   const int saved = IMG_SavePNG(picture, file.string().c_str());
