@@ -72,13 +72,13 @@ Outcome FirstStart(const fs::path& binary, const fs::path& folder) {
                folder / "run.log");
 }
 
-// A tree laid out under `prefix` (bin/, share/), moved before it is started.
+// The game installed or unpacked as a tree (bin/, share/) and moved elsewhere before it starts.
 class InstalledGameTest : public ::testing::Test {
  protected:
   testing_support::TemporaryDirectory scratch;
   fs::path moved = scratch / "moved" / "elsewhere";
 
-  // Unpacks or installs the game into `prefix`, then moves the whole tree to `moved`.
+  // The whole tree at `prefix` goes to `moved`.
   void MoveTree(const fs::path& prefix) {
     fs::create_directories(moved.parent_path());
     fs::rename(prefix, moved);
