@@ -14,10 +14,11 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLineUsage() {
   return "usage: kickpals [--headless] [--frames N] [--screenshot PATH] [--script FILE]\n"
-         "                [--data-dir DIR] [--dev] [--seed N] [--simulate N] [--demo]\n"
+         "                [--data-dir DIR] [--content-dir DIR] [--dev] [--seed N] [--simulate N] [--demo]\n"
          "  --frames N stops after N frames; a script sets its own length (its frames and wait\n"
          "  actions), so --frames and --script do not go together. --simulate plays rallies on\n"
-         "  its own: no --script, no --demo.\n";
+         "  its own: no --script, no --demo. --content-dir reads the game's catalogs, art and\n"
+         "  screens from DIR instead of the installed ones.\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -30,6 +31,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return nullptr;
       }
       return &args[++i];
+    };
+    auto folder = [&](std::filesystem::path& out) {
+      const std::string* v = value("a folder");
+      if (!v) return;
+      if (v->empty()) cl.error = a + " needs a folder, not an empty name";
+      out = *v;
     };
     if (a == "--headless") {
       cl.app.headless = true;
@@ -58,11 +65,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--script") {
       if (const std::string* v = value("a file")) cl.script = *v;
       cl.app.fixedFrameTime = true;
+    } else if (a == "--content-dir") {
+      folder(cl.contentDirectory);
     } else if (a == "--data-dir") {
-      const std::string* v = value("a folder");
-      if (!v) break;
-      if (v->empty()) cl.error = "--data-dir needs a folder, not an empty name";
-      cl.app.dataDirectory = *v;
+      folder(cl.app.dataDirectory);
     } else {
       cl.error = "unknown argument: " + a;
     }

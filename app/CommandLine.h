@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 struct CommandLine {
   engine::AppSettings app;
   std::string script;     // --script FILE
+  std::filesystem::path contentDirectory;  // --content-dir DIR; empty: found from the executable
   int simulateRallies = 0;  // --simulate N
   bool engineDemo = false;  // --demo: the engine's show-case instead of the game
   bool help = false;

@@ -4,8 +4,10 @@
 #include <exception>
 #include <iostream>
 
+#include "ContentPaths.h"
 #include "Simulate.h"
 #include "platform/app/Application.h"
+#include "platform/app/MachineFolders.h"
 #include "platform/app/PlayerActions.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Scene.h"
@@ -43,15 +45,17 @@ int Play(const CommandLine& commandLine) {
 
 }  // namespace
 
-std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine, const std::string& contentDataDirectory) {
+std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine, const std::filesystem::path& catalogs) {
+  const ContentFolders content = LocateContent(commandLine.contentDirectory);
   engine::AppSettings settings = commandLine.app;
-  ApplyContentPaths(settings);
+  ApplyContentPaths(content, settings);
+  if (settings.configDirectory.empty()) settings.configDirectory = engine::UserConfigFolder("kickpals");
   auto app = std::make_unique<engine::Application>(settings);
   if (commandLine.engineDemo) {
     app->scene().SetSceneList({BuildDemoScene});
     app->scene().LoadSceneNow(0);
   } else {
-    const GameSceneOptions options{contentDataDirectory};
+    const GameSceneOptions options{(catalogs.empty() ? content.data() : catalogs).string()};
     app->scene().SetSceneList(GameSceneList(options));
     app->scene().LoadSceneNow(1);
   }
@@ -61,12 +65,14 @@ std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine, co
 int RunGame(const CommandLine& commandLine) {
   try {
     if (commandLine.simulateRallies > 0) {
-      SimulationRequest request{commandLine.simulateRallies, commandLine.app.seed.value_or(1), ContentDataDirectory()};
+      const ContentFolders content = LocateContent(commandLine.contentDirectory);
+      SimulationRequest request{commandLine.simulateRallies, commandLine.app.seed.value_or(1), content.data().string()};
       return RunSimulation(request, std::cout);
     }
     return Play(commandLine);
   } catch (const std::exception& e) {
-    // Broken content (a catalog, a sound table, tuning): the message names the file and the rule.
+    // Missing or broken content (a catalog, a sound table, tuning): the message names the
+    // folder, or the file and the rule.
     std::fprintf(stderr, "kickpals: %s\n", e.what());
     return 1;
   }

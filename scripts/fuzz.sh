@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?"usage: scripts/fuzz.sh SECONDS"}
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "fuzz: SECONDS must be a whole number, not $seconds" >&2; exit 2; }
-scripts/deps.sh clang libclang-rt-14-dev
+scripts/deps.sh fuzz
 scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKP_FUZZ=ON
 # Saves flush to the disk on every write; in memory that costs nothing and the targets run faster.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm

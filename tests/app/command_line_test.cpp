@@ -6,12 +6,14 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   const CommandLine cl = ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "shot.png",
-                                           "--data-dir", "saves", "--dev", "--seed", "42", "--demo"});
+                                           "--data-dir", "saves", "--dev", "--seed", "42", "--demo",
+                                           "--content-dir", "mod"});
   ASSERT_EQ(cl.error, "");
   EXPECT_TRUE(cl.app.headless);
   EXPECT_EQ(cl.app.maxFrames, 120);
   EXPECT_EQ(cl.app.finalScreenshot, "shot.png");
   EXPECT_EQ(cl.app.dataDirectory, "saves");
+  EXPECT_EQ(cl.contentDirectory, "mod");
   EXPECT_TRUE(cl.app.developmentPlatform);
   EXPECT_EQ(cl.app.seed, 42u);
   EXPECT_TRUE(cl.engineDemo);
@@ -45,6 +47,8 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
       {{"--screenshot", "a.png"}, "--screenshot needs --frames N (or a script)"},
       // Asked for but would have been ignored.
       {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+      {{"--content-dir", ""}, "--content-dir needs a folder, not an empty name"},
+      {{"--content-dir"}, "--content-dir needs a folder"},
       {{"--frames", "10", "--script", "w.txt"}, "--frames does not go with --script: the script sets its own length (frames N, wait S)"},
       {{"--simulate", "3", "--script", "w.txt"}, "--simulate plays rallies on its own: it does not go with --script"},
       {{"--demo", "--simulate", "3"}, "--simulate plays rallies on its own: it does not go with --demo"},

@@ -18,7 +18,7 @@ class DemoScriptTest : public ::testing::Test {
     settings.headless = true;
     settings.dataDirectory = dir.path();
     settings.seed = 7;
-    ApplyContentPaths(settings);
+    ApplyContentPaths(LocateContent(), settings);
     app = std::make_unique<engine::Application>(settings);
     app->scene().SetSceneList({BuildDemoScene});
     app->scene().LoadSceneNow(0);

@@ -64,4 +64,24 @@ TEST_F(GameLauncherTest, AFailedScreenshotSaysWhyOnce) {
   }
 }
 
+// The player sees one line naming where the game looked, whatever was asked of it.
+TEST_F(GameLauncherTest, MissingOrIncompleteContentStopsWithOneLineNamingTheFolder) {
+  const std::string missing = (saves / "no content").string();
+  std::filesystem::create_directories(saves / "half" / "data");
+  const std::string half = (saves / "half").string();
+  const std::vector<std::vector<std::string>> runs = {
+      {"--headless", "--frames", "2", "--data-dir", data, "--content-dir", missing},
+      {"--simulate", "3", "--content-dir", missing},
+      {"--headless", "--frames", "2", "--data-dir", data, "--content-dir", half},
+  };
+  for (const auto& args : runs) {
+    const Printed p = Launch(args);
+    EXPECT_EQ(p.exitCode, 1);
+    EXPECT_EQ(Lines(p.err), 1) << p.err;
+    const std::string& named = args.back();
+    EXPECT_EQ(p.err.rfind("kickpals: ", 0), 0u) << p.err;
+    EXPECT_NE(p.err.find("'" + named + "'"), std::string::npos) << p.err;
+  }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The roads players walk, as player scripts played by the built game:
 //   kickpals --headless --script FILE --data-dir DIR
-// Each road is one or more scripts played in turn on one data folder, so a later script sees
-// what the earlier starts saved. A road's screenshots land in <build>/screenshots/roads/NAME.
+// Each road is one or more scripts played in turn on one data folder and one config folder, so
+// a later script sees what the earlier starts saved. A windowed road plays in a real window
+// under SDL's dummy video driver. A road's screenshots land in <build>/screenshots/roads/NAME.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -23,6 +24,7 @@ struct Road {
   const char* name;
   std::vector<const char*> scripts;  // in tests/roads, played in this order
   const char* options = "";          // besides --headless, --script and --data-dir
+  bool windowed = false;
 };
 
 std::string Quoted(const fs::path& path) {
@@ -42,16 +44,18 @@ class RoadScripts : public ::testing::TestWithParam<Road> {};
 
 TEST_P(RoadScripts, PlayThroughToTheEnd) {
   const Road& road = GetParam();
-  const testing_support::TemporaryDirectory data;
+  const testing_support::TemporaryDirectory data, config;
   const fs::path shots = fs::path(KP_BINARY_DIR) / "screenshots" / "roads" / road.name;
   fs::create_directories(shots);
   const fs::path game = fs::path(KP_BINARY_DIR) / "kickpals";
   for (const char* script : road.scripts) {
     const fs::path file = fs::path(KP_SOURCE_DIR) / "tests" / "roads" / script;
     const fs::path log = shots / (std::string(script) + ".log");
-    const std::string command = "cd " + Quoted(shots) + " && " + Quoted(game) + " --headless " + road.options +
-                                " --script " + Quoted(file) + " --data-dir " + Quoted(data.path()) + " > " +
-                                Quoted(log) + " 2>&1";
+    const std::string environment = "XDG_CONFIG_HOME=" + Quoted(config.path()) +
+                                    (road.windowed ? " SDL_VIDEODRIVER=dummy " : " ");
+    const std::string command = "cd " + Quoted(shots) + " && " + environment + Quoted(game) +
+                                (road.windowed ? " " : " --headless ") + road.options + " --script " + Quoted(file) +
+                                " --data-dir " + Quoted(data.path()) + " > " + Quoted(log) + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << script;
     EXPECT_EQ(WEXITSTATUS(status), 0) << script << ":\n" << ReadAll(log);
@@ -61,7 +65,8 @@ TEST_P(RoadScripts, PlayThroughToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
                          ::testing::Values(Road{"FirstStart", {"first_start.txt", "later_start.txt"}},
                                            Road{"TwoPlayer", {"two_player.txt", "two_player_later.txt"}},
-                                           Road{"DemoWalk", {"demo_walk.txt"}, "--demo"}),
+                                           Road{"DemoWalk", {"demo_walk.txt"}, "--demo"},
+                                           Road{"WindowKeepsItsPlace", {"window_left.txt", "window_back.txt"}, "", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "GameLauncher.h"
 #include "persistence/EncryptHelper.h"
 #include "platform/ads/ScriptedAdService.h"
@@ -12,11 +14,17 @@
 namespace testing_support {
 
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
+  // Asked for by name, the dummy driver gives a real window; the environment is the app's way in.
+  if (options_.windowed) setenv("SDL_VIDEODRIVER", "dummy", 1);
   if (options_.dataDirectory.empty()) {
     ownData_ = std::make_unique<TemporaryDirectory>();
     data_ = ownData_->path();
   } else {
     data_ = options_.dataDirectory;
+  }
+  if (options_.configDirectory.empty()) {
+    ownConfig_ = std::make_unique<TemporaryDirectory>();
+    options_.configDirectory = ownConfig_->path();
   }
   Boot();
 }
@@ -25,11 +33,14 @@ GameHarness::~GameHarness() {
   player_.reset();
   app_.reset();
   engine::Files::SetDataDirectory({});
+  if (options_.windowed) unsetenv("SDL_VIDEODRIVER");
 }
 
 void GameHarness::Boot() {
   CommandLine commandLine;
-  commandLine.app.headless = true;
+  commandLine.app.headless = !options_.windowed;
+  commandLine.app.fixedFrameTime = true;
+  commandLine.app.configDirectory = options_.configDirectory;
   commandLine.app.seed = options_.seed;
   commandLine.app.dataDirectory = data_;
   commandLine.app.developmentPlatform = options_.developmentPlatform;

@@ -24,10 +24,17 @@ struct HarnessOptions {
   bool engineDemo = false;           // --demo instead of the game
   // The profile's folder; a fresh temporary one when empty. Reuse one to play a later start.
   std::filesystem::path dataDirectory;
+  // A real window under SDL's dummy video driver (no display needed) instead of headless. Its
+  // ads are the game's own cards, not the scripted service.
+  bool windowed = false;
+  // The machine's settings folder (the window's place, pad mappings); a fresh temporary one
+  // when empty, so no test reads or writes this machine's own.
+  std::filesystem::path configDirectory{};
 };
 
-// Boots the game through the launcher ./play uses (headless, fixed frame time, the scripted ad
-// service) on a data folder of its own, and drives it by object path. Every action returns a
+// Boots the game through the launcher ./play uses (headless unless asked for a window, fixed
+// frame time, the scripted ad service) on data and config folders of its own, and drives it by
+// object path. Every action returns a
 // PlayerActions::Result, so a test reads: EXPECT_TRUE(game.Tap("UI/mainMenu/home/twoPlayerBtn")).
 // The result prints its reason when it fails.
 class GameHarness {
@@ -70,7 +77,7 @@ class GameHarness {
   void Boot();
 
   HarnessOptions options_;
-  std::unique_ptr<TemporaryDirectory> ownData_;
+  std::unique_ptr<TemporaryDirectory> ownData_, ownConfig_;
   std::filesystem::path data_;
   std::unique_ptr<engine::Application> app_;
   std::unique_ptr<engine::PlayerActions> player_;

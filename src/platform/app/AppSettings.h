@@ -15,6 +15,9 @@ struct AppSettings {
   std::filesystem::path artDirectory;   // where sprites are loaded from
   std::filesystem::path soundDirectory; // where sound clips are loaded from
   std::filesystem::path screenDirectory;  // where screen files are read from
+  // Settings of this machine, not of the player: the window's place, pad mappings. Empty keeps
+  // none (tests); the profile stays in dataDirectory.
+  std::filesystem::path configDirectory;
   int maxFrames = -1;                   // stop after this many frames (--frames N); -1 runs on
   std::string finalScreenshot;          // written after the last frame (--screenshot PATH)
   // Headless, and for a scripted walk in a window too, every frame lasts this much game time, so

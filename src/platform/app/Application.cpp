@@ -11,6 +11,7 @@
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/app/Display.h"
 #include "platform/app/EventPump.h"
+#include "platform/app/PadMappings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/app/Window.h"
 #include "platform/core/Scene.h"
@@ -138,7 +139,10 @@ void Application::CreateWindowedBackend() {
     noDisplay_ = true;
     return;
   }
-  window_ = Window::Create();
+  // Machine settings: pads the player mapped, and where the window was left.
+  const std::filesystem::path config = settings_.configDirectory;
+  if (!config.empty()) AddPadMappings(config / "gamecontrollerdb.txt");
+  window_ = Window::Create({.placementFile = config.empty() ? config : config / "window.json"});
   if (window_) renderer_ = Renderer::ForWindow(window_->sdl());
   if (!renderer_) {
     window_.reset();
@@ -162,6 +166,8 @@ void Application::SetAdService(std::unique_ptr<AdService> ads) {
 bool Application::ResizeOutput(int width, int height) {
   return window_ ? window_->SetSize(width, height) : renderer_->ResizeOffscreen(width, height);
 }
+
+Vec2 Application::outputSize() const { return window_ ? window_->size() : renderer_->outputSize(); }
 
 double Application::NextFrameSeconds() {
   if (settings_.headless || settings_.fixedFrameTime) return settings_.fixedFrameSeconds;

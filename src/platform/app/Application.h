@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/app/AppSettings.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 
@@ -59,6 +60,8 @@ class Application {
   // that size in window coordinates. Either way the canvases, cameras and backgrounds follow
   // in the next frame. False, with a message on stderr, when the size cannot be had.
   bool ResizeOutput(int width, int height);
+  // What ResizeOutput sets: the window's size in window coordinates, or the headless frame's.
+  Vec2 outputSize() const;
 
   // Runs exactly one frame: a browser calls this; Run calls it in a loop. False once the
   // player closed the window.

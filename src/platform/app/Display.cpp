@@ -8,7 +8,7 @@ bool Display::fullscreen() const { return window_ ? window_->fullscreen() : requ
 
 void Display::SetFullscreen(bool on) {
   if (window_)
-    window_->SetFullscreen(on);
+    window_->RequestFullscreen(on);
   else
     requestedFullscreen_ = on;
 }

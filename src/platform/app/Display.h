@@ -5,9 +5,9 @@ namespace engine {
 class Window;
 
 // Full screen for game code, which cannot reach the window: Application registers one on the
-// scene. With a window it switches the window (as F11 and Alt+Enter do, so it reads their
-// changes too); headless it records the request, so tests and scripts can check a settings
-// screen's switch.
+// scene. With a window it asks the window, which grants the game's request unless the player
+// left the window otherwise last time (it reads F11 and Alt+Enter's changes too); headless it
+// records the request, so tests and scripts can check a settings screen's switch.
 class Display {
  public:
   // window may be null (headless).

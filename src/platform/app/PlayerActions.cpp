@@ -202,6 +202,14 @@ PlayerActions::Result PlayerActions::Resize(int width, int height) {
   return {};
 }
 
+PlayerActions::Result PlayerActions::ExpectSize(int width, int height) const {
+  const Vec2 size = app_.outputSize();
+  if (int(size.x) != width || int(size.y) != height)
+    return Fail("the output is " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + ", expected " +
+                std::to_string(width) + "x" + std::to_string(height));
+  return {};
+}
+
 PlayerActions::Result PlayerActions::DecideNextRewardedVideo(bool watched) {
   if (!app_.ads().DecideNextRewardedVideo(watched)) return Fail("the ad service cannot be told how a video ends");
   return {};

@@ -48,6 +48,8 @@ class PlayerActions {
   Result ExpectInactive(std::string_view path) const;
   Result ExpectFocus(std::string_view path) const;
   Result ExpectText(std::string_view path, std::string_view text) const;
+  // The window, or the headless frame, is this size (as Resize takes it).
+  Result ExpectSize(int width, int height) const;
   // The text a text widget (or text field) at the path shows; !ok when there is none.
   Result TextOf(std::string_view path, std::string& out) const;
 

@@ -124,12 +124,12 @@ ParsedScript ParseScript(std::string_view text) {
     } else if (v == "frames") {
       a.kind = K::Frames;
       if (!ParseCount(NextWord(rest), a.count) || !rest.empty()) return fail("frames takes a count");
-    } else if (v == "resize") {
-      a.kind = K::Resize;
+    } else if (v == "resize" || v == "expect-size") {
+      a.kind = v == "resize" ? K::Resize : K::ExpectSize;
       int w = 0, h = 0;
       if (!ParseCount(NextWord(rest), w) || !ParseCount(NextWord(rest), h) || !rest.empty() || w < 16 || h < 16 ||
           w > 8192 || h > 8192)
-        return fail("resize takes a width and a height from 16 to 8192 pixels");
+        return fail(v + " takes a width and a height from 16 to 8192 pixels");
       a.offset = {float(w), float(h)};
     } else if (v == "ads") {
       a.kind = K::Ads;

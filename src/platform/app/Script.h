@@ -16,6 +16,7 @@
 //   wait-for PATH [SECONDS]   run frames until PATH is active; fail after SECONDS (10 by default)
 //   frames N                  advance N frames
 //   resize W H                make the window (or the headless frame) W x H pixels
+//   expect-size W H           fail unless the window (or the headless frame) is W x H pixels
 //   ads watch|skip            decide how the next rewarded video ends
 //   screenshot FILE           write the current frame as a PNG
 //   expect-active PATH        fail unless the object at PATH is active in the hierarchy
@@ -34,7 +35,7 @@ namespace engine {
 struct ScriptAction {
   enum class Kind {
     Tap, Drag, Key, Pad, Type, Wait, WaitReal, WaitFor, Frames, Resize, Ads, Screenshot,
-    ExpectActive, ExpectInactive, ExpectFocus, ExpectText
+    ExpectActive, ExpectInactive, ExpectFocus, ExpectText, ExpectSize
   };
   Kind kind = Kind::Frames;
   std::string path;  // object path, or the file of a screenshot
@@ -43,7 +44,7 @@ struct ScriptAction {
   int count = 0;
   KeyCode key = 0;
   PadButton pad = PadButton::A;
-  Vec2 offset;       // drag: design pixels; resize: width and height
+  Vec2 offset;       // drag: design pixels; resize, expect-size: width and height
   bool watched = true;  // ads: watch or skip
   int line = 0;      // 1-based line in the script, for messages
 };

@@ -31,6 +31,7 @@ PlayerActions::Result Perform(PlayerActions& player, const ScriptAction& a) {
     case K::ExpectInactive: return player.ExpectInactive(a.path);
     case K::ExpectFocus: return player.ExpectFocus(a.path);
     case K::ExpectText: return player.ExpectText(a.path, a.text);
+    case K::ExpectSize: return player.ExpectSize(int(a.offset.x), int(a.offset.y));
   }
   return {};
 }

@@ -47,6 +47,14 @@ TEST(ScriptTest, ExpectTextMayExpectAnEmptyText) {
   EXPECT_EQ(s.actions[0].text, "");
 }
 
+TEST(ScriptTest, ExpectSizeTakesWhatResizeTakes) {
+  const ParsedScript s = ParseScript("resize 900 500\nexpect-size 900 500\n");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.actions.size(), 2u);
+  EXPECT_EQ(s.actions[1].kind, K::ExpectSize);
+  EXPECT_EQ(s.actions[1].offset, s.actions[0].offset);
+}
+
 TEST(ScriptTest, ReportsTheFirstBadLine) {
   struct Case { const char* text; const char* error; };
   const Case cases[] = {
@@ -60,6 +68,8 @@ TEST(ScriptTest, ReportsTheFirstBadLine) {
       {"key shift", "line 1: key takes one key name"},
       {"tap", "line 1: tap takes one path"},
       {"tap A B", "line 1: tap takes one path"},
+      {"expect-size 900", "line 1: expect-size takes a width and a height from 16 to 8192 pixels"},
+      {"expect-size 900 9000", "line 1: expect-size takes a width and a height from 16 to 8192 pixels"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseScript(c.text).error, c.error) << c.text;
 }
