@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "Simulate.h"
+#include "StartReport.h"
 #include "platform/app/Application.h"
 #include "platform/app/PlayerActions.h"
 #include "platform/app/ScriptRunner.h"
@@ -30,6 +31,8 @@ int Play(const CommandLine& commandLine) {
   const std::unique_ptr<engine::Application> app = BootGame(commandLine);
   if (app->noDisplay()) std::puts("kickpals: no display, running headless");
   if (!commandLine.script.empty()) return RunScript(*app, commandLine);
+  const bool game = !commandLine.engineDemo;
+  if (game && start_report::Wanted() && !start_report::RunUntilInteractive(*app)) return 0;
   // Headless with nothing else asked for: a few seconds of the game, then a word on what ran.
   if (app->headless() && commandLine.app.maxFrames < 0) {
     while (app->framesRun() < kHeadlessFrames && app->RunFrame()) {
@@ -47,6 +50,7 @@ std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine, co
   engine::AppSettings settings = commandLine.app;
   ApplyContentPaths(settings);
   auto app = std::make_unique<engine::Application>(settings);
+  start_report::Mark("engine ready");
   if (commandLine.engineDemo) {
     app->scene().SetSceneList({BuildDemoScene});
     app->scene().LoadSceneNow(0);
@@ -55,6 +59,7 @@ std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine, co
     app->scene().SetSceneList(GameSceneList(options));
     app->scene().LoadSceneNow(1);
   }
+  start_report::Mark("game loaded");
   return app;
 }
 
