@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -141,6 +142,29 @@ std::string Files::ReadAll(const std::filesystem::path& path, size_t maxBytes) {
   if (in.bad()) throw FileError(FileError::Kind::Io, path, "read failed");
   return content;
 }
+
+namespace {
+std::string ReadPart(const std::filesystem::path& path, size_t count, bool fromEnd) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    throw FileError(exists ? FileError::Kind::Io : FileError::Kind::NotFound, path,
+                    exists ? "cannot open for reading" : "no such file");
+  }
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw FileError(FileError::Kind::Io, path, "cannot tell its size");
+  const size_t wanted = std::min(count, size_t(size));
+  in.seekg(fromEnd ? size - std::streamoff(wanted) : 0);
+  std::string part(wanted, '\0');
+  if (!in.read(part.data(), std::streamsize(wanted))) throw FileError(FileError::Kind::Io, path, "read failed");
+  return part;
+}
+}  // namespace
+
+std::string Files::ReadHead(const std::filesystem::path& path, size_t count) { return ReadPart(path, count, false); }
+
+std::string Files::ReadTail(const std::filesystem::path& path, size_t count) { return ReadPart(path, count, true); }
 
 bool Files::Exists(const std::filesystem::path& path) {
   std::error_code error;

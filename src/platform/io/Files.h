@@ -31,6 +31,10 @@ class Files {
   // The whole content, byte for byte (zero bytes kept). A file longer than `maxBytes` is a
   // FileError(TooLarge), found without reading more than that.
   static std::string ReadAll(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
+  // The first, or the last, `count` bytes (the whole file when it is shorter): a file's headers
+  // without the rest of it.
+  static std::string ReadHead(const std::filesystem::path& path, size_t count);
+  static std::string ReadTail(const std::filesystem::path& path, size_t count);
   static bool Exists(const std::filesystem::path& path);
   // Moves a file, replacing what is at `to` (keeping a damaged save aside, for instance).
   static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);

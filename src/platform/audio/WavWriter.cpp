@@ -1,21 +1,16 @@
-#include "Wav.h"
+#include "platform/audio/WavWriter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-namespace synth {
+namespace engine {
 
 namespace {
 constexpr size_t kHeader = 44;
 
 void Put(std::string& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
-}
-uint32_t Get(const std::string& in, size_t at, int bytes) {
-  uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v |= uint32_t(uint8_t(in[at + size_t(i)])) << (8 * i);
-  return v;
 }
 }  // namespace
 
@@ -42,15 +37,4 @@ std::string EncodeWav(const std::vector<float>& samples, int sampleRate) {
   return out;
 }
 
-std::vector<float> DecodeWav(const std::string& bytes, int* sampleRate) {
-  if (bytes.size() < kHeader || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0 ||
-      Get(bytes, 20, 2) != 1 || Get(bytes, 22, 2) != 1 || Get(bytes, 34, 2) != 16 || bytes.compare(36, 4, "data") != 0)
-    return {};
-  const size_t count = std::min<size_t>(Get(bytes, 40, 4), bytes.size() - kHeader) / 2;
-  if (sampleRate) *sampleRate = int(Get(bytes, 24, 4));
-  std::vector<float> out(count);
-  for (size_t i = 0; i < count; ++i) out[i] = float(int16_t(Get(bytes, kHeader + 2 * i, 2))) / 32768.0f;
-  return out;
-}
-
-}  // namespace synth
+}  // namespace engine
