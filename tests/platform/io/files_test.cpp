@@ -89,6 +89,23 @@ TEST(Files, AFileLongerThanTheReaderAllowsIsTooLarge) {
   }
 }
 
+TEST(Files, TheEndsOfAFileOrAllOfAShortOne) {
+  TemporaryDirectory dir;
+  const auto file = Files::Join(dir.path(), "music.ogg");
+  const std::string bytes = EveryByteValue();
+  Files::WriteAtomic(file, bytes);
+  EXPECT_EQ(Files::ReadHead(file, 10), bytes.substr(0, 10));
+  EXPECT_EQ(Files::ReadTail(file, 10), bytes.substr(246));
+  EXPECT_EQ(Files::ReadHead(file, 1000), bytes);
+  EXPECT_EQ(Files::ReadTail(file, 1000), bytes);
+  try {
+    Files::ReadTail(Files::Join(dir.path(), "nowhere.ogg"), 10);
+    ADD_FAILURE() << "a missing file read";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::NotFound);
+  }
+}
+
 TEST(Files, DataDirectoryOverrideIsCreated) {
   TemporaryDirectory dir;
   auto wanted = dir / "nested" / "saves";
