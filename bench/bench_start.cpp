@@ -1,8 +1,8 @@
 // A windowed start, timed as a player sees it: the game launched as a whole process until its
 // home takes a tap (app/StartReport.h says exactly when), against bare_window, an SDL window
 // with a renderer, until its first frame is shown. Both run in turn on the same display, so
-// the ratio holds on a busy machine. "Warm" is every start after the first (the art cache
-// filled), "cold" a first start on an empty one. Then the resident memory a window holds
+// the ratio holds on a busy machine. "Warm" is every start after the first, "cold" a first
+// start, with the player's art cache empty. Then the resident memory a window holds
 // through a two-player match. Needs a display: bench/run starts a virtual one when none is set.
 #include <benchmark/benchmark.h>
 #include <signal.h>

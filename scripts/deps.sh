@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh [extra-package ...]
 set -euo pipefail
 packages=(cmake g++ make pkg-config libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev libvorbis-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-mixer-dev libvorbis-dev libzstd-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-league-spartan fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,7 @@ struct AppSettings {
   std::optional<uint64_t> seed;         // one seed for every random draw (--seed N)
   std::filesystem::path dataDirectory;  // empty: the per-user data folder (--data-dir DIR)
   std::filesystem::path artDirectory;   // where sprites are loaded from
+  std::filesystem::path rasterizedArtDirectory;  // that art rasterized at build time (read only)
   std::filesystem::path soundDirectory; // where sound clips are loaded from
   std::filesystem::path screenDirectory;  // where screen files are read from
   int maxFrames = -1;                   // stop after this many frames (--frames N); -1 runs on

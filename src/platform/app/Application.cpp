@@ -47,7 +47,11 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   }
   preferences_ = std::make_unique<PreferenceStore>(PreferenceStore::DefaultFile());
   ads_ = std::make_unique<ScriptedAdService>();
-  spriteCache_ = std::make_unique<SpriteCache>(SpriteCacheSettings{settings_.artDirectory.string()});
+  SpriteCacheSettings sprites;
+  sprites.artRoot = settings_.artDirectory.string();
+  const std::filesystem::path cache = Files::CacheDirectory();
+  sprites.rasters = {settings_.rasterizedArtDirectory, cache.empty() ? cache : cache / "art"};
+  spriteCache_ = std::make_unique<SpriteCache>(std::move(sprites));
 
   scene_ = std::make_unique<Scene>();
   auto input = std::make_unique<Input>();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -84,6 +85,12 @@ void Files::SetApplicationName(std::string organisation, std::string application
   Settings().application = std::move(application);
 }
 
+std::filesystem::path Files::CacheDirectory() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / Settings().application;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / Settings().application;
+  return {};
+}
+
 std::filesystem::path Files::Join(const std::filesystem::path& directory, std::string_view name) {
   return directory / std::filesystem::path(std::string(name));
 }
@@ -115,6 +122,29 @@ void Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     throw FileError(FileError::Kind::Io, path, "rename failed: " + why);
   }
   SyncDirectory(dir, path);
+}
+
+void Files::WriteReplacing(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) throw FileError(FileError::Kind::Io, path, "cannot create its folder: " + error.message());
+  // Named for this process: two games filling one cache never write into each other's file.
+  const std::filesystem::path tmp =
+      path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError(FileError::Kind::Io, path, "cannot create a temporary file: " + ErrnoText());
+  try {
+    WriteAllTo(fd, bytes, tmp);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    const std::string why = ErrnoText();
+    ::unlink(tmp.c_str());
+    throw FileError(FileError::Kind::Io, path, "cannot replace it: " + why);
+  }
 }
 
 std::string Files::ReadAll(const std::filesystem::path& path, size_t maxBytes) {

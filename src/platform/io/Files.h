@@ -19,6 +19,10 @@ class Files {
   static void SetDataDirectory(std::filesystem::path directory);
   // Organisation and application names of the default per-user folder.
   static void SetApplicationName(std::string organisation, std::string application);
+  // The per-user folder for things the game can make again (rasterized art): the
+  // application's folder under $XDG_CACHE_HOME, else under ~/.cache. Not created here; empty
+  // when neither variable is set.
+  static std::filesystem::path CacheDirectory();
 
   // The file `name` inside `directory`; the name is used unchanged (spaces kept, no extension).
   static std::filesystem::path Join(const std::filesystem::path& directory, std::string_view name);
@@ -28,6 +32,10 @@ class Files {
   // the rename: after a crash or a power cut at any moment the target holds either its old
   // content or the new one, and once this returns, the new one.
   static void WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+  // Replaces the file's whole content by renaming a finished temporary file over it, making
+  // missing folders, but without flushing anything to the disk: for caches, where an entry lost
+  // to a power cut is only made again. A crash still leaves the old file or the new one.
+  static void WriteReplacing(const std::filesystem::path& path, std::string_view bytes);
   // The whole content, byte for byte (zero bytes kept). A file longer than `maxBytes` is a
   // FileError(TooLarge), found without reading more than that.
   static std::string ReadAll(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
