@@ -106,6 +106,24 @@ TEST(Files, TheEndsOfAFileOrAllOfAShortOne) {
   }
 }
 
+TEST(Files, TheCacheFolderFollowsXdgThenHome) {
+  const std::string xdg = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_CACHE_HOME", "/x", 1);
+  setenv("HOME", "/h", 1);
+  const auto fromXdg = Files::CacheDirectory();
+  unsetenv("XDG_CACHE_HOME");
+  const auto fromHome = Files::CacheDirectory();
+  unsetenv("HOME");
+  const auto fromNothing = Files::CacheDirectory();
+  xdg.empty() ? unsetenv("XDG_CACHE_HOME") : setenv("XDG_CACHE_HOME", xdg.c_str(), 1);
+  home.empty() ? unsetenv("HOME") : setenv("HOME", home.c_str(), 1);
+  EXPECT_EQ(fromXdg.parent_path(), "/x");
+  EXPECT_EQ(fromHome.parent_path(), "/h/.cache");
+  EXPECT_EQ(fromXdg.filename(), fromHome.filename());
+  EXPECT_TRUE(fromNothing.empty());
+}
+
 TEST(Files, DataDirectoryOverrideIsCreated) {
   TemporaryDirectory dir;
   auto wanted = dir / "nested" / "saves";
