@@ -10,6 +10,7 @@
 #include "platform/app/PlayerActions.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Scene.h"
+#include "builders/AppTexts.h"
 #include "builders/DemoScene.h"
 #include "builders/GameScene.h"
 
@@ -49,6 +50,7 @@ int Play(const CommandLine& commandLine) {
 std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine, const std::string& contentDataDirectory) {
   engine::AppSettings settings = commandLine.app;
   ApplyContentPaths(settings);
+  AppTexts::Load(std::filesystem::path(contentDataDirectory) / "app.json").ApplyTo(settings);
   auto app = std::make_unique<engine::Application>(settings);
   start_report::Mark("engine ready");
   if (commandLine.engineDemo) {

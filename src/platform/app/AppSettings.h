@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/HouseAdTexts.h"
+
 namespace engine {
 
 // How the app runs: chosen on the command line.
@@ -22,6 +24,9 @@ struct AppSettings {
   // a walk plays out the same wherever it runs; otherwise a window's frames take real time.
   double fixedFrameSeconds = 1.0 / 60;
   bool fixedFrameTime = false;
+  // The game's words the engine shows on its behalf.
+  std::string windowTitle;
+  HouseAdTexts houseAdTexts;
 };
 
 }  // namespace engine

@@ -86,7 +86,11 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   screens_ = std::make_unique<ui::ScreenLibrary>(*scene_, settings_.screenDirectory);
   scene_->SetService<ui::ScreenLibrary>(screens_.get());
   // In a window the ads are our own cards on screen; headless runs answer at once.
-  if (!settings_.headless) SetAdService(std::make_unique<HouseAdService>(*scene_));
+  if (!settings_.headless) {
+    HouseAdSettings houseAds;
+    houseAds.texts = settings_.houseAdTexts;
+    SetAdService(std::make_unique<HouseAdService>(*scene_, std::move(houseAds)));
+  }
 }
 
 Application::~Application() {
@@ -127,7 +131,9 @@ void Application::CreateWindowedBackend() {
     noDisplay_ = true;
     return;
   }
-  window_ = Window::Create();
+  WindowSettings window;
+  window.title = settings_.windowTitle;
+  window_ = Window::Create(window);
   if (window_) renderer_ = Renderer::ForWindow(window_->sdl());
   if (!renderer_) {
     window_.reset();

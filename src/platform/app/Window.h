@@ -9,7 +9,7 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowSettings {
-  std::string title = "Kick Pals";
+  std::string title;
   int width = 1280;  // in window coordinates; the drawable may have more pixels (high DPI)
   int height = 720;
   bool fullscreen = false;
