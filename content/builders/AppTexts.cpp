@@ -19,9 +19,11 @@ AppTexts AppTexts::Read(const engine::ContentReader& file) {
       {"skip", &t.skip}, {"banner", &t.banner}, {"ratingNotice", &t.ratingNotice}, {"shareLine", &t.shareLine},
       {"sharedNotice", &t.sharedNotice}, {"shareFailedNotice", &t.shareFailedNotice}};
   for (const auto& [name, field] : fields) *field = ads.Member(name).NonEmptyText();
-  for (const auto& [name, node] : ads.Members())
+  for (const auto& member : ads.Members()) {
+    const std::string& name = member.first;
     if (std::none_of(std::begin(fields), std::end(fields), [&](const auto& f) { return name == f.first; }))
-      node.Fail("is not a known setting here");
+      member.second.Fail("is not a known setting here");
+  }
   return texts;
 }
 

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/render/SvgRaster.h"
 #include "platform/render/Texture.h"
@@ -33,17 +32,15 @@ struct FileBytes {
 SpriteCache::SpriteCache(SpriteCacheSettings settings)
     : settings_(std::move(settings)), rasters_(std::make_shared<RasterCache>(settings_.rasters)) {}
 
-std::optional<Vec2> SpriteCache::RasterSize(std::string_view svg, int pixelWidth, int pixelHeight) const {
-  const std::optional<Vec2> natural = NaturalSvgSize(svg);
-  if (!natural) return std::nullopt;
+Vec2 SpriteCache::RasterSize(Vec2 natural, int pixelWidth, int pixelHeight) const {
   float scale = settings_.svgRasterScale;
   // The rasterizer keeps the aspect, so a box of both sides is fitted, not filled.
   if (pixelWidth > 0 && pixelHeight > 0)
-    scale = std::min(pixelWidth / natural->x, pixelHeight / natural->y);
+    scale = std::min(pixelWidth / natural.x, pixelHeight / natural.y);
   else if (pixelWidth > 0 || pixelHeight > 0)
-    scale = pixelWidth > 0 ? pixelWidth / natural->x : pixelHeight / natural->y;
-  scale = std::min(scale, settings_.maxRasterSide / std::max(natural->x, natural->y));
-  return Vec2{float(std::max(1L, std::lround(natural->x * scale))), float(std::max(1L, std::lround(natural->y * scale)))};
+    scale = pixelWidth > 0 ? pixelWidth / natural.x : pixelHeight / natural.y;
+  scale = std::min(scale, settings_.maxRasterSide / std::max(natural.x, natural.y));
+  return {float(std::max(1L, std::lround(natural.x * scale))), float(std::max(1L, std::lround(natural.y * scale)))};
 }
 
 SpriteRef SpriteCache::Placeholder() {
@@ -83,14 +80,15 @@ SpriteRef SpriteCache::LoadFile(const std::string& relativePath, int pixelWidth,
   std::shared_ptr<Texture> texture;
   float rasterScale = 1;
   if (EndsWith(relativePath, ".svg")) {
-    const std::optional<Vec2> size = RasterSize(bytes.view(), pixelWidth, pixelHeight);
-    if (!size) return fail("no SVG size");
-    const int w = int(size->x), h = int(size->y);
+    const std::optional<Vec2> natural = NaturalSvgSize(bytes.view());
+    if (!natural) return fail("no SVG size");
+    const Vec2 size = RasterSize(*natural, pixelWidth, pixelHeight);
+    const int w = int(size.x), h = int(size.y);
     auto source = [rasters = rasters_, svg = std::string(bytes.view()), w, h, name = relativePath] {
       return rasters->Pixels(svg, w, h, name);
     };
     texture = std::make_shared<Texture>(w, h, std::move(source), relativePath);
-    rasterScale = float(w) / NaturalSvgSize(bytes.view())->x;
+    rasterScale = float(w) / natural->x;
   } else {
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1);
     if (!surface) return fail(IMG_GetError());

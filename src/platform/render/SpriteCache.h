@@ -1,7 +1,6 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +29,6 @@ class SpriteCache {
 
   const SpriteCacheSettings& settings() const { return settings_; }
   void SetArtRoot(std::string root) { settings_.artRoot = std::move(root); }
-  // The pixel size an SVG is rasterized at for a box of this size (a side of 0 is left free,
-  // both 0 is the art's own size at svgRasterScale); empty when the SVG names no size.
-  std::optional<Vec2> RasterSize(std::string_view svg, int pixelWidth, int pixelHeight) const;
 
   // The sprite of "characters/pip/head.svg" and the like; cached by path.
   SpriteRef Load(std::string_view relativePath);
@@ -47,6 +43,9 @@ class SpriteCache {
 
  private:
   SpriteRef LoadFile(const std::string& relativePath, int pixelWidth, int pixelHeight);
+  // The pixel size art of this natural size is rasterized at for a box of this size (a side
+  // of 0 is left free; both 0 is the art's own size at svgRasterScale).
+  Vec2 RasterSize(Vec2 natural, int pixelWidth, int pixelHeight) const;
 
   SpriteCacheSettings settings_;
   std::shared_ptr<const RasterCache> rasters_;  // shared with the textures, which may outlive this
