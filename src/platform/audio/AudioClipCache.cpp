@@ -37,7 +37,9 @@ std::unique_ptr<AudioClip> AudioClipCache::Load(const std::string& name) {
 std::unique_ptr<AudioClip> AudioClipCache::LoadStream(const std::string& name, const std::filesystem::path& file) {
   std::optional<OggInfo> info;
   try {
-    info = OggInfo::Parse(Files::ReadHead(file, OggInfo::kLargestPage), Files::ReadTail(file, OggInfo::kLargestPage));
+    const std::string head = Files::ReadHead(file, OggInfo::kHeadBytes);
+    info = OggInfo::Parse(head, Files::ReadTail(file, OggInfo::kUsualTailBytes));
+    if (!info) info = OggInfo::Parse(head, Files::ReadTail(file, OggInfo::kLargestPage));
   } catch (const FileError&) {
     return Silent(name, file, "cannot be read");
   }

@@ -14,7 +14,11 @@ struct OggInfo {
 
   double seconds() const { return sampleRate > 0 ? double(frames) / sampleRate : 0.0; }
 
-  // How much of each end of the file Parse needs at most: one page, the largest Ogg allows.
+  // How much of each end of a file Parse needs. The first page holds the 30-byte
+  // identification packet alone; the last is usually a few KiB, and at most the largest page
+  // Ogg allows.
+  static constexpr size_t kHeadBytes = 512;
+  static constexpr size_t kUsualTailBytes = 8 << 10;
   static constexpr size_t kLargestPage = 27 + 255 + 255 * 255;
 
   // `head` is the start of the file, `tail` its end (they may overlap or be the whole file).

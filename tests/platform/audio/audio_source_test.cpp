@@ -185,6 +185,9 @@ TEST_F(AudioSourceTest, AStreamedClipIsKnownByItsEndsAndWinsOverAWavOfItsName) {
   EXPECT_TRUE(source.isPlaying());
   RunFrames(61);
   EXPECT_FALSE(source.isPlaying());
+  // Bytes after the last page (a tag, a copy cut short) push it beyond the first look.
+  Files::WriteAtomic(dir / "tagged.ogg", audio_fixture::GameMusic() + std::string(9000, 'x'));
+  EXPECT_DOUBLE_EQ(Clip("tagged").length(), audio_fixture::kGameMusicSeconds);
 }
 
 TEST_F(AudioSourceTest, ClipsAreCachedByNameWithTheirLength) {
