@@ -54,6 +54,11 @@ std::optional<Vec2> NaturalSvgSize(std::string_view svg) {
 
 SDL_Surface* RasterizeSvg(std::string_view svg, int width, int height) {
   assert(width > 0 && height > 0);
+  // SDL_image leaks what it parsed from bytes that name no size; such bytes are no art anyway.
+  if (!NaturalSvgSize(svg)) {
+    SDL_SetError("not an SVG with a size");
+    return nullptr;
+  }
   // SDL gives no stream for empty bytes, and closing a null stream crashes.
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* raster = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
