@@ -59,6 +59,7 @@ ContentFolders LocateContent(const fs::path& asked) {
 
 void ApplyContentPaths(const ContentFolders& folders, engine::AppSettings& settings) {
   settings.artDirectory = folders.content / "art";
+  settings.rasterizedArtDirectory = folders.generated / "art";
   settings.soundDirectory = folders.generated / "sound";
   settings.screenDirectory = folders.content / "screens";
 }

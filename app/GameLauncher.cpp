@@ -6,11 +6,13 @@
 
 #include "ContentPaths.h"
 #include "Simulate.h"
+#include "StartReport.h"
 #include "platform/app/Application.h"
 #include "platform/app/MachineFolders.h"
 #include "platform/app/PlayerActions.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Scene.h"
+#include "builders/AppTexts.h"
 #include "builders/DemoScene.h"
 #include "builders/GameScene.h"
 
@@ -32,6 +34,8 @@ int Play(const CommandLine& commandLine) {
   const std::unique_ptr<engine::Application> app = BootGame(commandLine);
   if (app->noDisplay()) std::puts("kickpals: no display, running headless");
   if (!commandLine.script.empty()) return RunScript(*app, commandLine);
+  const bool game = !commandLine.engineDemo;
+  if (game && start_report::Wanted() && !start_report::RunUntilInteractive(*app)) return 0;
   // Headless with nothing else asked for: a few seconds of the game, then a word on what ran.
   if (app->headless() && commandLine.app.maxFrames < 0) {
     while (app->framesRun() < kHeadlessFrames && app->RunFrame()) {
@@ -50,7 +54,9 @@ std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine, co
   engine::AppSettings settings = commandLine.app;
   ApplyContentPaths(content, settings);
   if (settings.configDirectory.empty()) settings.configDirectory = engine::UserConfigFolder("kickpals");
+  AppTexts::Load(content.data() / "app.json").ApplyTo(settings);
   auto app = std::make_unique<engine::Application>(settings);
+  start_report::Mark("engine ready");
   if (commandLine.engineDemo) {
     app->scene().SetSceneList({BuildDemoScene});
     app->scene().LoadSceneNow(0);
@@ -59,6 +65,7 @@ std::unique_ptr<engine::Application> BootGame(const CommandLine& commandLine, co
     app->scene().SetSceneList(GameSceneList(options));
     app->scene().LoadSceneNow(1);
   }
+  start_report::Mark("game loaded");
   return app;
 }
 

@@ -4,8 +4,10 @@
 
 #include "CommandLine.h"
 #include "GameLauncher.h"
+#include "StartReport.h"
 
 int main(int argc, char** argv) {
+  start_report::Begin();
   const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (cl.help) {
     std::fputs(CommandLineUsage(), stdout);

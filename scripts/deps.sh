@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev)
+  libvorbis-dev libzstd-dev nlohmann-json3-dev)
 # The game draws its text with these, read at their Debian paths.
 fonts=(fonts-league-spartan fonts-dejavu-core)
 # The tests, and the validators of the menu entry and the metainfo.
@@ -14,7 +14,8 @@ tests=(libgtest-dev libgmock-dev desktop-file-utils appstream)
 case "${1:-}" in
   play) packages=("${build[@]}" "${fonts[@]}") ;;
   test) packages=("${build[@]}" "${fonts[@]}" "${tests[@]}") ;;
-  bench) packages=("${build[@]}" "${fonts[@]}" libbenchmark-dev) ;;
+  # The start benchmark opens windows on a virtual display when there is none.
+  bench) packages=("${build[@]}" "${fonts[@]}" libbenchmark-dev xvfb xauth) ;;
   fuzz) packages=("${build[@]}" "${fonts[@]}" clang libclang-rt-14-dev) ;;
   # cpack reads the binary's libraries with dpkg-shlibdeps and file.
   package) packages=("${build[@]}" "${fonts[@]}" "${tests[@]}" dpkg-dev file) ;;

@@ -24,7 +24,8 @@ TEST(AudioDataTest, GameTableCoversEveryEffectAndMusicWithGeneratedSounds) {
   ASSERT_EQ(data.music.size(), 6u);
   const auto sounds = std::filesystem::path(KP_GENERATED_DIR) / "sound";
   for (const auto& row : data.clips) EXPECT_TRUE(engine::Files::Exists(sounds / (row.clip + ".wav"))) << row.clip;
-  for (const auto& row : data.music) EXPECT_TRUE(engine::Files::Exists(sounds / (row.clip + ".wav"))) << row.clip;
+  // The music streams from compressed files; the effects are held in memory whole.
+  for (const auto& row : data.music) EXPECT_TRUE(engine::Files::Exists(sounds / (row.clip + ".ogg"))) << row.clip;
 }
 
 TEST(AudioDataTest, BrokenTableNamesTheRowAndTheRule) {

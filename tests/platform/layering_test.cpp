@@ -1,4 +1,5 @@
-// The layers of the code base: the engine stands alone, and only the engine reaches SDL and Box2D.
+// The layers of the code base: the engine stands alone, only the engine reaches SDL and Box2D,
+// and within the engine and the game each folder includes only the folders below it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -119,15 +120,13 @@ std::map<std::string, std::vector<std::string>> Reached(const FolderGraph& graph
 }
 
 // Folders that include each other cannot be understood, built or tested one without the other.
-// core and time still do; that pair is being taken apart on its own.
 TEST(LayeringTest, NoTwoEngineFoldersIncludeEachOther) {
-  const std::set<std::pair<std::string, std::string>> kBeingTakenApart = {{"core", "time"}};
   const FolderGraph graph = EngineFolderGraph();
   ASSERT_TRUE(graph.count("ui") && graph.at("ui").count("anim")) << "the check no longer sees the engine's includes";
   for (const auto& [folder, edges] : graph) {
     const auto reached = Reached(graph, folder);
     for (const auto& [other, way] : reached) {
-      if (other <= folder || kBeingTakenApart.count({folder, other})) continue;
+      if (other <= folder) continue;
       const auto backwards = Reached(graph, other);
       const auto back = backwards.find(folder);
       if (back == backwards.end()) continue;
@@ -137,6 +136,58 @@ TEST(LayeringTest, NoTwoEngineFoldersIncludeEachOther) {
       ADD_FAILURE() << folder << " and " << other << " include each other:" << shown;
     }
   }
+}
+
+// The order the folders stand in, lowest first: a folder includes only folders of a lower
+// rank, or of its own (those work as one). The engine's clocks stand on nothing; the widgets
+// play the animation data below them.
+const std::map<std::string, int> kEngineOrder = {
+    {"platform/time", 0},  {"platform/core", 1},   {"platform/input", 2},  {"platform/io", 2},
+    {"platform/physics", 2}, {"platform/device", 3}, {"platform/render", 3}, {"platform/audio", 3},
+    {"platform/anim", 4},  {"platform/ui", 5},     {"platform/ads", 6},    {"platform/app", 7},
+};
+// The game stands on the engine; saves and the scene utilities know nothing of the rest, the
+// profile and the sound nothing of the match, the fighters or the screens, the fighters and
+// the match nothing of the screens.
+const std::map<std::string, int> kGameOrder = {
+    {"persistence", 0}, {"scene", 1}, {"profile", 2}, {"audio", 3}, {"fighters", 4}, {"match", 4},
+    {"ui/hud", 5},      {"ui/menus", 5}, {"ui/modes", 5},
+};
+// Includes against the order that stand today, each until the work that removes it lands:
+// the match controller reaches its screens directly (the split by mode gives each mode one
+// place to reach them through).
+const std::set<std::pair<std::string, std::string>> kAllowedToday = {
+    {"match", "ui/hud"}, {"match", "ui/menus"}, {"match", "ui/modes"}};
+
+// "platform/render", "ui/menus", "match": the folder a path under src/ (or an include) is in.
+std::string FolderOf(const std::string& path) {
+  const size_t first = path.find('/');
+  if (first == std::string::npos) return {};
+  const std::string top = path.substr(0, first);
+  if (top != "platform" && top != "ui") return top;
+  const size_t second = path.find('/', first + 1);
+  return second == std::string::npos ? std::string() : path.substr(0, second);
+}
+
+void ExpectOrder(const std::map<std::string, int>& order, const std::string& under) {
+  const auto includes = IncludesUnder(fs::path(KP_SOURCE_DIR) / "src" / under);
+  ASSERT_FALSE(includes.empty()) << under;
+  for (const Include& i : includes) {
+    if (!i.quoted) continue;
+    const std::string from = FolderOf(i.file.substr(4));  // past "src/"
+    const std::string to = FolderOf(i.target);
+    const auto fromRank = order.find(from), toRank = order.find(to);
+    ASSERT_NE(fromRank, order.end()) << i.file << " is in no folder of the order";
+    if (toRank == order.end()) continue;  // another layer's: the tests above look after those
+    EXPECT_TRUE(toRank->second <= fromRank->second || kAllowedToday.count({from, to}))
+        << i.file << ":" << i.line << " includes " << i.target << ": " << from << " stands below " << to;
+  }
+}
+
+TEST(LayeringTest, EngineFoldersIncludeOnlyTheFoldersBelowThem) { ExpectOrder(kEngineOrder, "platform"); }
+
+TEST(LayeringTest, GameFoldersIncludeOnlyTheFoldersBelowThem) {
+  for (const auto& [folder, rank] : kGameOrder) ExpectOrder(kGameOrder, folder);
 }
 
 }  // namespace

@@ -167,13 +167,14 @@ double ParseNoteName(const std::string& text) {
 }
 
 Recipe ParseRecipe(const json& j, const std::string& name) {
-  CheckKeys(j, {"comment", "sampleRate", "length", "loop", "peak", "tempo", "beatsPerBar", "stepsPerBeat", "bars",
+  CheckKeys(j, {"comment", "sampleRate", "length", "loop", "stream", "peak", "tempo", "beatsPerBar", "stepsPerBeat", "bars",
                 "instruments", "tracks", "events"},
             name);
   Recipe r;
   r.name = name;
   r.sampleRate = int(Number(j, "sampleRate", r.sampleRate, name));
   r.loop = j.value("loop", false);
+  r.stream = j.value("stream", false);
   r.peak = Number(j, "peak", r.peak, name);
   const double tempo = Number(j, "tempo", 120, name);
   const int beatsPerBar = int(Number(j, "beatsPerBar", 4, name));

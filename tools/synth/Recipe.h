@@ -57,6 +57,7 @@ struct Recipe {
   int sampleRate = 44100;
   double length = 1;     // seconds
   bool loop = false;     // the end runs on into the start without a seam
+  bool stream = false;   // played as a stream (music): written as Ogg Vorbis, not as a WAV held in memory
   double peak = 0.89;    // the loudest sample after normalising
   std::vector<Instrument> instruments;
   std::vector<NoteEvent> notes;

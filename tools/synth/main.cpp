@@ -1,5 +1,7 @@
-// Renders sound recipes (JSON) to 16-bit WAV files: synth --out DIR [--stats] RECIPE.json...
-// A file is rewritten only when its bytes change, so rebuilds leave unchanged sounds alone.
+// Renders sound recipes (JSON) to sound files: synth --out DIR [--stats] RECIPE.json...
+// Effects become 16-bit WAV files, held in memory by the game; recipes marked "stream" (the
+// music) become Ogg Vorbis files, streamed. A file is rewritten only when its bytes change, so
+// rebuilds leave unchanged sounds alone, and the other format's file of the same sound goes.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,12 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "OggVorbis.h"
 #include "Recipe.h"
 #include "Renderer.h"
 #include "SignalStats.h"
-#include "Wav.h"
+#include "platform/audio/WavWriter.h"
 
 namespace {
+
+// Mono music at about 64 kbit/s: clean for synthesized tunes, a tenth of the WAV.
+constexpr float kMusicQuality = 0.3f;
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -74,7 +80,12 @@ int main(int argc, char** argv) {
       }
       const synth::Recipe recipe = synth::ParseRecipe(json, name);
       const std::vector<float> samples = synth::Render(recipe);
-      WriteIfChanged(outDir / (name + ".wav"), synth::EncodeWav(samples, recipe.sampleRate));
+      const char* kept = recipe.stream ? ".ogg" : ".wav";
+      const char* other = recipe.stream ? ".wav" : ".ogg";
+      WriteIfChanged(outDir / (name + kept), recipe.stream ? synth::EncodeOggVorbis(samples, recipe.sampleRate, kMusicQuality)
+                                                           : engine::EncodeWav(samples, recipe.sampleRate));
+      std::error_code ignored;
+      std::filesystem::remove(outDir / (name + other), ignored);
       if (stats) {
         const auto s = synth::SignalStats::Of(samples, recipe.sampleRate);
         std::printf("%-20s %6.2f s  peak %.3f  rms %.3f  dc %+.5f  seam %.4f (typical step %.4f)%s\n", name.c_str(),

@@ -50,7 +50,7 @@ ui::Text& Label(const char* name, Object& parent, Vec2 position, Vec2 size, cons
   return ui::widgets::AddText(ui::widgets::Create(parent, name, {0.5f, 0.5f}, size, position), text, style);
 }
 
-ui::Button& CardButton(const char* name, Object& parent, Vec2 position, const char* caption) {
+ui::Button& CardButton(const char* name, Object& parent, Vec2 position, const std::string& caption) {
   Object& o = Panel(name, parent, {0.5f, 0.5f}, {220, 72}, position, Color::Hex(0xff7a3d));
   Label("Caption", o, {0, 0}, {220, 72}, caption, 30);
   return ui::widgets::AddButton(o);
@@ -86,7 +86,7 @@ void HouseAdService::Build() {
   Object& strip = scene_.CreateObject("Overlay", &root);
   strip.AddComponent<ui::Canvas>(overlay);
   Object& banner = BottomStrip("Banner", strip, Color::Hex(0x29366f, 0.95f));
-  Label("Text", banner, {0, 0}, {1200, 80}, settings_.bannerText, 30);
+  Label("Text", banner, {0, 0}, {1200, 80}, settings_.texts.banner, 30);
   banner.SetActive(false);
   banner_ = &banner;
   // A note takes the banner's place for a moment, on a strip of its own that reads on any
@@ -108,16 +108,16 @@ void HouseAdService::Build() {
 
   Object& interstitial = scene_.CreateObject("Interstitial", &cards);
   Object& panel = Panel("Panel", interstitial, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x3b5dc9));
-  Label("Title", panel, {0, 130}, {660, 80}, settings_.interstitialTitle, 52);
-  Label("Body", panel, {0, 20}, {640, 120}, settings_.interstitialBody, 32);
-  CardButton("Close", panel, {0, -140}, "Close").onClick.AddListener([this] { CloseInterstitial(); });
+  Label("Title", panel, {0, 130}, {660, 80}, settings_.texts.interstitialTitle, 52);
+  Label("Body", panel, {0, 20}, {640, 120}, settings_.texts.interstitialBody, 32);
+  CardButton("Close", panel, {0, -140}, settings_.texts.close).onClick.AddListener([this] { CloseInterstitial(); });
   interstitialCard_ = &interstitial;
 
   Object& rewarded = scene_.CreateObject("Rewarded", &cards);
   Object& videoPanel = Panel("Panel", rewarded, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x38b764));
-  Label("Title", videoPanel, {0, 130}, {660, 80}, settings_.rewardedTitle, 52);
+  Label("Title", videoPanel, {0, 130}, {660, 80}, settings_.texts.rewardedTitle, 52);
   countdownText_ = &Label("Countdown", videoPanel, {0, 20}, {640, 120}, "", 44);
-  CardButton("Skip", videoPanel, {0, -140}, "Skip").onClick.AddListener([this] { FinishRewarded(false); });
+  CardButton("Skip", videoPanel, {0, -140}, settings_.texts.skip).onClick.AddListener([this] { FinishRewarded(false); });
   rewardedCard_ = &rewarded;
 }
 
@@ -165,16 +165,9 @@ void HouseAdService::CloseInterstitial() {
 }
 
 void HouseAdService::ShowRewardedVideo(std::function<void(bool)> onFinished) {
-  if (cardShown() || !rewardedCard_ || !settings_.rewardedAvailable) {
-    if (onFinished) onFinished(false);
-    return;
-  }
-  if (nextVideo_) {
-    const bool watched = *std::exchange(nextVideo_, std::nullopt);
-    if (onFinished) onFinished(watched);
-    return;
-  }
-  pendingRewarded_ = std::move(onFinished);
+  // Another card up: no second video behind it.
+  const bool canShow = !cardShown() && rewardedCard_ && settings_.rewardedAvailable;
+  if (!videos_.Request(std::move(onFinished), canShow)) return;
   ShowCard(*rewardedCard_);
   countdownText_->StartRoutine(Countdown());
 }
@@ -182,7 +175,7 @@ void HouseAdService::ShowRewardedVideo(std::function<void(bool)> onFinished) {
 Routine HouseAdService::Countdown() {
   double left = settings_.rewardedSeconds;
   while (left > 0) {
-    countdownText_->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))));
+    countdownText_->SetText(settings_.texts.rewardCountdown + " " + std::to_string(static_cast<int>(std::ceil(left))));
     const double step = std::min(1.0, left);
     co_await WaitRealtime(step);
     left -= step;
@@ -193,8 +186,7 @@ Routine HouseAdService::Countdown() {
 void HouseAdService::FinishRewarded(bool success) {
   // Hiding the card ends the countdown routine as well.
   HideCards();
-  auto callback = std::exchange(pendingRewarded_, nullptr);
-  if (callback) callback(success);
+  videos_.Finish(success);
 }
 
 void HouseAdService::ShowBanner() {
@@ -205,11 +197,11 @@ void HouseAdService::HideBanner() {
   if (Object* banner = banner_.get()) banner->SetActive(false);
 }
 
-void HouseAdService::OpenRatingPage() { ShowNotice(settings_.ratingNotice); }
+void HouseAdService::OpenRatingPage() { ShowNotice(settings_.texts.ratingNotice); }
 
 void HouseAdService::ShareApp() {
-  const bool copied = settings_.copyToClipboard(settings_.shareLine);
-  ShowNotice(copied ? settings_.sharedNotice : settings_.shareFailedNotice);
+  const bool copied = settings_.copyToClipboard(settings_.texts.shareLine);
+  ShowNotice(copied ? settings_.texts.sharedNotice : settings_.texts.shareFailedNotice);
 }
 
 void HouseAdService::ShowNotice(const std::string& text) {

@@ -1,9 +1,10 @@
 #pragma once
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/ads/AdService.h"
+#include "platform/ads/HouseAdTexts.h"
+#include "platform/ads/RewardedVideos.h"
 #include "platform/core/Handle.h"
 #include "platform/input/Input.h"
 #include "platform/time/Routine.h"
@@ -23,14 +24,7 @@ struct HouseAdSettings {
   bool rewardedAvailable = true;
   float noticeSeconds = 2;        // how long the rating and sharing notices stay
   int canvasOrder = 1000;         // above the game's canvases
-  std::string interstitialTitle = "Take a breather!";
-  std::string interstitialBody = "Stretch those legs. The next match is waiting.";
-  std::string rewardedTitle = "Bonus time";
-  std::string bannerText = "New fighters every week in the shop!";
-  std::string ratingNotice = "Thanks for rating!";
-  std::string shareLine = "Come and kick with me - a two-button physics party game!";
-  std::string sharedNotice = "Link copied to the clipboard";
-  std::string shareFailedNotice = "Could not copy the link";
+  HouseAdTexts texts;
   // Puts the share line on the clipboard; true when it did. Defaults to SDL's clipboard.
   std::function<bool(const std::string&)> copyToClipboard;
 };
@@ -55,7 +49,7 @@ class HouseAdService : public AdService {
   void OpenRatingPage() override;
   void ShareApp() override;
   bool DecideNextRewardedVideo(bool watched) override {
-    nextVideo_ = watched;
+    videos_.DecideNext(watched);
     return true;
   }
 
@@ -81,8 +75,7 @@ class HouseAdService : public AdService {
   int interstitialRequests_ = 0;
   int age_ = 0;
   std::function<void()> pendingInterstitial_;
-  std::function<void(bool)> pendingRewarded_;
-  std::optional<bool> nextVideo_;  // a script decided how the next video ends
+  RewardedVideos videos_;  // one waits at most: the card on screen
 
   Handle<Object> root_;
   Handle<Object> cards_;

@@ -16,20 +16,8 @@ void ScriptedAdService::ShowInterstitial(std::function<void()> onClosed) {
 
 void ScriptedAdService::ShowRewardedVideo(std::function<void(bool success)> onFinished) {
   calls_.push_back("ShowRewardedVideo");
-  if (!settings_.rewardedAvailable) {
-    if (onFinished) onFinished(false);
-    return;
-  }
-  if (nextVideo_) {
-    const bool watched = *std::exchange(nextVideo_, std::nullopt);
-    if (onFinished) onFinished(watched);
-    return;
-  }
-  if (settings_.holdRequests) {
-    videos_.push_back(std::move(onFinished));
-    return;
-  }
-  if (onFinished) onFinished(settings_.rewardedSucceeds);
+  if (videos_.Request(std::move(onFinished), settings_.rewardedAvailable) && !settings_.holdRequests)
+    videos_.Finish(settings_.rewardedSucceeds);
 }
 
 void ScriptedAdService::ShowBanner() {
@@ -60,13 +48,7 @@ bool ScriptedAdService::ReleaseInterstitial() {
   return true;
 }
 
-bool ScriptedAdService::ReleaseRewardedVideo(bool success) {
-  if (videos_.empty()) return false;
-  auto onFinished = std::move(videos_.front());
-  videos_.pop_front();
-  if (onFinished) onFinished(success);
-  return true;
-}
+bool ScriptedAdService::ReleaseRewardedVideo(bool success) { return videos_.Finish(success); }
 
 void ScriptedAdService::ReleaseAll() {
   while (ReleaseInterstitial()) {}

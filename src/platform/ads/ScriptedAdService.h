@@ -1,11 +1,11 @@
 #pragma once
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ads/AdService.h"
+#include "platform/ads/RewardedVideos.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ class ScriptedAdService : public AdService {
   void ShareApp() override;
   // The next video is answered at once with this outcome, even in holding mode.
   bool DecideNextRewardedVideo(bool watched) override {
-    nextVideo_ = watched;
+    videos_.DecideNext(watched);
     return true;
   }
 
@@ -47,7 +47,7 @@ class ScriptedAdService : public AdService {
   void ReleaseAll();
 
   int heldInterstitials() const { return static_cast<int>(interstitials_.size()); }
-  int heldRewardedVideos() const { return static_cast<int>(videos_.size()); }
+  int heldRewardedVideos() const { return videos_.waiting(); }
   bool bannerShown() const { return bannerShown_; }
   int age() const { return age_; }
   // Every call in order: "ShowInterstitial", "ShowRewardedVideo", "ShowBanner", "HideBanner",
@@ -57,9 +57,8 @@ class ScriptedAdService : public AdService {
 
  private:
   Settings settings_;
-  std::optional<bool> nextVideo_;
   std::deque<std::function<void()>> interstitials_;
-  std::deque<std::function<void(bool)>> videos_;
+  RewardedVideos videos_;
   std::vector<std::string> calls_;
   bool bannerShown_ = false;
   int age_ = 0;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/HouseAdTexts.h"
+
 namespace engine {
 
 // How the app runs: chosen on the command line.
@@ -13,6 +15,7 @@ struct AppSettings {
   std::optional<uint64_t> seed;         // one seed for every random draw (--seed N)
   std::filesystem::path dataDirectory;  // empty: the per-user data folder (--data-dir DIR)
   std::filesystem::path artDirectory;   // where sprites are loaded from
+  std::filesystem::path rasterizedArtDirectory;  // that art rasterized at build time (read only)
   std::filesystem::path soundDirectory; // where sound clips are loaded from
   std::filesystem::path screenDirectory;  // where screen files are read from
   // Settings of this machine, not of the player: the window's place, pad mappings. Empty keeps
@@ -24,6 +27,9 @@ struct AppSettings {
   // a walk plays out the same wherever it runs; otherwise a window's frames take real time.
   double fixedFrameSeconds = 1.0 / 60;
   bool fixedFrameTime = false;
+  // The game's words the engine shows on its behalf.
+  std::string windowTitle;
+  HouseAdTexts houseAdTexts;
 };
 
 }  // namespace engine

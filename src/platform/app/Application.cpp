@@ -61,7 +61,11 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   saves_ = std::make_unique<SaveBatch>();
   preferences_ = std::make_unique<PreferenceStore>(PreferenceStore::DefaultFile(), *saves_);
   ads_ = std::make_unique<ScriptedAdService>();
-  spriteCache_ = std::make_unique<SpriteCache>(SpriteCacheSettings{settings_.artDirectory.string()});
+  SpriteCacheSettings sprites;
+  sprites.artRoot = settings_.artDirectory.string();
+  const std::filesystem::path cache = Files::CacheDirectory();
+  sprites.rasters = {settings_.rasterizedArtDirectory, cache.empty() ? cache : cache / "art"};
+  spriteCache_ = std::make_unique<SpriteCache>(std::move(sprites));
 
   scene_ = std::make_unique<Scene>();
   auto input = std::make_unique<Input>();
@@ -98,7 +102,11 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   screens_ = std::make_unique<ui::ScreenLibrary>(*scene_, settings_.screenDirectory);
   scene_->SetService<ui::ScreenLibrary>(screens_.get());
   // In a window the ads are our own cards on screen; headless runs answer at once.
-  if (!settings_.headless) SetAdService(std::make_unique<HouseAdService>(*scene_));
+  if (!settings_.headless) {
+    HouseAdSettings houseAds;
+    houseAds.texts = settings_.houseAdTexts;
+    SetAdService(std::make_unique<HouseAdService>(*scene_, std::move(houseAds)));
+  }
 }
 
 Application::~Application() {
@@ -142,7 +150,7 @@ void Application::CreateWindowedBackend() {
   // Machine settings: pads the player mapped, and where the window was left.
   const std::filesystem::path config = settings_.configDirectory;
   if (!config.empty()) AddPadMappings(config / "gamecontrollerdb.txt");
-  window_ = Window::Create({.placementFile = config.empty() ? config : config / "window.json"});
+  window_ = Window::Create({.title = settings_.windowTitle, .placementFile = config.empty() ? config : config / "window.json"});
   if (window_) renderer_ = Renderer::ForWindow(window_->sdl());
   if (!renderer_) {
     window_.reset();

@@ -83,12 +83,11 @@ PlayerActions::Result PlayerActions::PressPoint(std::string_view path, Object& o
   return {};
 }
 
-PlayerActions::Result PlayerActions::Tap(std::string_view path) {
+PlayerActions::Result PlayerActions::TapPoint(std::string_view path, ui::Button*& button, Vec2& at) const {
   Object* o = nullptr;
   if (Result r = Resolve(path, o); !r) return r;
-  auto* button = o->GetComponent<ui::Button>();
+  button = o->GetComponent<ui::Button>();
   if (!button) return Fail(Quoted(path) + " is not a button");
-  Vec2 at;
   if (Result r = PressPoint(path, *o, at); !r) return r;
   if (!button->enabled() || !button->interactable()) return Fail(Quoted(path) + " is not interactable");
   ui::UiInput& input = ui::UiInput::Of(app_.scene());
@@ -96,6 +95,19 @@ PlayerActions::Result PlayerActions::Tap(std::string_view path) {
     const Object* cover = input.Raycast(at);
     return Fail(Quoted(path) + (cover ? " is covered by " + cover->Path() : " does not take the pointer at its centre"));
   }
+  return {};
+}
+
+PlayerActions::Result PlayerActions::CanTap(std::string_view path) const {
+  ui::Button* button = nullptr;
+  Vec2 at;
+  return TapPoint(path, button, at);
+}
+
+PlayerActions::Result PlayerActions::Tap(std::string_view path) {
+  ui::Button* button = nullptr;
+  Vec2 at;
+  if (Result r = TapPoint(path, button, at); !r) return r;
   int clicks = 0;
   const ui::ListenerId counter = button->onClick.AddListener([&clicks] { ++clicks; });
   const Handle<ui::Button> tapped(button);

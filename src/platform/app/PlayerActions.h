@@ -9,6 +9,9 @@ namespace engine {
 
 class Application;
 class Object;
+namespace ui {
+class Button;
+}  // namespace ui
 
 // What a player can do, by object path, for scripts and tests: tap, drag, press keys and pad
 // buttons, type, let time pass, look at the screen. Taps and drags go through the real pointer
@@ -27,6 +30,8 @@ class PlayerActions {
 
   Object* Find(std::string_view path) const;
   Result Tap(std::string_view path);
+  // Whether a tap on the button at the path would reach it now, without tapping.
+  Result CanTap(std::string_view path) const;
   // Press at the object's centre, move by `by` design pixels (y up) over `seconds`, lift.
   Result Drag(std::string_view path, Vec2 by, double seconds);
   void PressKey(KeyCode key);
@@ -58,6 +63,8 @@ class PlayerActions {
   Result Resolve(std::string_view path, Object*& out) const;
   // Where a finger would press the object, or why a player could not press it.
   Result PressPoint(std::string_view path, Object& object, Vec2& screen) const;
+  // The button at the path and where a tap would press it, or why a player could not tap it.
+  Result TapPoint(std::string_view path, ui::Button*& button, Vec2& at) const;
 
   Application& app_;
 };

@@ -13,7 +13,7 @@ union SDL_Event;
 namespace engine {
 
 struct WindowSettings {
-  std::string title = "Kick Pals";
+  std::string title{};  // the game names its window
   int width = 1280;  // in window coordinates; the drawable may have more pixels (high DPI)
   int height = 720;
   // Where the window keeps its place between runs; it opens as it was left when the file is

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -20,8 +21,11 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
 
-  // Decodes the WAV bytes of a clip about to be named `name`; AudioClip::kSilent if it cannot.
+  // Decodes the WAV bytes of a clip about to be named `name`, kept in memory;
+  // AudioClip::kSilent if it cannot.
   virtual int Prepare(std::string_view name, std::string_view wavBytes) = 0;
+  // A clip streamed from its compressed file when it plays as music: nothing is read now.
+  virtual int PrepareStream(std::string_view name, const std::filesystem::path& file) = 0;
 
   // A free channel playing the clip, or -1 when every channel is busy.
   virtual int Start(const AudioClip& clip, const VoiceSettings& voice) = 0;

@@ -3,7 +3,8 @@
 
 namespace engine {
 
-// A loaded sound, named after its file without the extension ("click" for click.wav).
+// A loaded sound, named after its file without the extension ("click" for click.wav, and
+// "music_main_menu" for the streamed music_main_menu.ogg).
 // A clip whose file was missing or unreadable is silent: it plays nothing and lasts 0 s.
 // Owned by the AudioClipCache; everything else refers to it by pointer.
 class AudioClip {

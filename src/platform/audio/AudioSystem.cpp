@@ -23,7 +23,8 @@ AudioSystem::~AudioSystem() {
 std::unique_ptr<AudioSystem> AudioSystem::CreateMixer(Scene& scene, AudioSettings settings) {
   if (auto mixer = MixerAudioBackend::Open(settings))
     return std::make_unique<AudioSystem>(scene, std::move(mixer), std::move(settings));
-  return CreateRecorder(scene, std::move(settings));
+  auto silence = std::make_unique<NullAudioBackend>(scene.clock(), settings.channels, false);
+  return std::make_unique<AudioSystem>(scene, std::move(silence), std::move(settings));
 }
 
 std::unique_ptr<AudioSystem> AudioSystem::CreateRecorder(Scene& scene, AudioSettings settings) {

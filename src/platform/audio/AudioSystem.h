@@ -24,12 +24,13 @@ class AudioSystem : public FrameSystem {
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
-  // SDL_mixer (silent dummy driver without a sound card); the recorder if even that fails.
+  // SDL_mixer; without a sound device, silence that keeps the voices' timing and no record.
   static std::unique_ptr<AudioSystem> CreateMixer(Scene& scene, AudioSettings settings);
   // Plays nothing and records every request, timed on the scene's real-time clock.
   static std::unique_ptr<AudioSystem> CreateRecorder(Scene& scene, AudioSettings settings);
 
-  // The recording backend, or nullptr when sound is real.
+  // The backend that plays nothing (the recorder, or a window's silence), or nullptr when
+  // sound goes to a device.
   NullAudioBackend* recorder() const;
   const AudioSettings& settings() const { return settings_; }
 

@@ -39,23 +39,20 @@ class LibraryChatterMuted {
   int saved_;
 };
 
+// A failed open leaves SDL's audio subsystem as it is: quitting it waits for the sound
+// library's device watcher, a tenth of a second that the start would pay. SDL_Quit at exit
+// ends it once the window is gone.
 bool OpenDevice(const AudioSettings& s) {
   const LibraryChatterMuted muted;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(s.sampleRate, AUDIO_S16SYS, 2, s.bufferFrames) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
+  return Mix_OpenAudio(s.sampleRate, AUDIO_S16SYS, 2, s.bufferFrames) == 0;
 }
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(const AudioSettings& settings) {
   if (!OpenDevice(settings)) {
     std::fprintf(stderr, "audio: no sound device (%s); the game runs silent\n", SDL_GetError());
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (!OpenDevice(settings)) {
-      std::fprintf(stderr, "audio: even the silent driver failed: %s\n", SDL_GetError());
-      return nullptr;
-    }
+    return nullptr;
   }
   std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
   const char* driver = SDL_GetCurrentAudioDriver();
@@ -82,13 +79,31 @@ int MixerAudioBackend::Prepare(std::string_view name, std::string_view wavBytes)
     std::fprintf(stderr, "audio: cannot decode sound '%.*s': %s\n", int(name.size()), name.data(), Mix_GetError());
     return AudioClip::kSilent;
   }
-  sounds_.push_back(Sound{std::string(name), std::string(wavBytes), chunk, nullptr});
+  sounds_.push_back(Sound{std::string(name), std::string(wavBytes), {}, chunk});
   return int(sounds_.size() - 1);
+}
+
+int MixerAudioBackend::PrepareStream(std::string_view name, const std::filesystem::path& file) {
+  sounds_.push_back(Sound{std::string(name), {}, file});
+  return int(sounds_.size() - 1);
+}
+
+Mix_Chunk* MixerAudioBackend::ChunkOf(int clipId) {
+  Sound& s = sounds_.at(clipId);
+  // Decoded whole the first time it plays on a channel; tried once, so a failure is said once.
+  if (!s.chunk && !s.stream.empty() && !s.chunkTried) {
+    s.chunkTried = true;
+    s.chunk = Mix_LoadWAV(s.stream.c_str());
+    if (!s.chunk) std::fprintf(stderr, "audio: cannot play '%s' as an effect: %s\n", s.name.c_str(), Mix_GetError());
+  }
+  return s.chunk;
 }
 
 int MixerAudioBackend::Start(const AudioClip& clip, const VoiceSettings& voice) {
   if (clip.silent()) return -1;
-  const int channel = Mix_PlayChannel(-1, sounds_.at(clip.backendId()).chunk, voice.loop ? -1 : 0);
+  Mix_Chunk* chunk = ChunkOf(clip.backendId());
+  if (!chunk) return -1;
+  const int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
   if (channel >= 0) Mix_Volume(channel, MixerVolume(voice.volume));
   return channel;
 }
@@ -106,8 +121,12 @@ ChannelState MixerAudioBackend::State(int channel) const {
 Mix_Music* MixerAudioBackend::MusicOf(int clipId) {
   Sound& s = sounds_.at(clipId);
   if (!s.music) {
-    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), int(s.bytes.size()));
-    s.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!s.stream.empty()) {
+      s.music = Mix_LoadMUS(s.stream.c_str());
+    } else {
+      SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), int(s.bytes.size()));
+      s.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    }
     if (!s.music) std::fprintf(stderr, "audio: cannot play '%s' as music: %s\n", s.name.c_str(), Mix_GetError());
   }
   return s.music;

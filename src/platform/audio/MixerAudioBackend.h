@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,7 @@ namespace engine {
 // Real sound on SDL_mixer: effects on mixer channels, music on the mixer's music stream.
 class MixerAudioBackend : public AudioBackend {
  public:
-  // Opens the audio device. Without a sound card it falls back to SDL's silent "dummy" driver;
-  // empty only when even that fails.
+  // Opens the audio device; empty, with a message on stderr, when there is none.
   static std::unique_ptr<MixerAudioBackend> Open(const AudioSettings& settings);
   ~MixerAudioBackend() override;
   MixerAudioBackend(const MixerAudioBackend&) = delete;
@@ -25,6 +25,7 @@ class MixerAudioBackend : public AudioBackend {
   const std::string& driver() const { return driver_; }
 
   int Prepare(std::string_view name, std::string_view wavBytes) override;
+  int PrepareStream(std::string_view name, const std::filesystem::path& file) override;
   int Start(const AudioClip& clip, const VoiceSettings& voice) override;
   void Stop(int channel) override;
   void Pause(int channel) override;
@@ -41,13 +42,16 @@ class MixerAudioBackend : public AudioBackend {
 
  private:
   MixerAudioBackend() = default;
+  Mix_Chunk* ChunkOf(int clipId);
   Mix_Music* MusicOf(int clipId);
 
   struct Sound {
     std::string name;
-    std::string bytes;           // kept: the music stream reads from them while it plays
-    Mix_Chunk* chunk = nullptr;
-    Mix_Music* music = nullptr;  // made the first time the clip is played as music
+    std::string bytes;             // a clip in memory: kept, the music stream reads from them while it plays
+    std::filesystem::path stream;  // a streamed clip: its file, opened when it first plays as music
+    Mix_Chunk* chunk = nullptr;    // a streamed clip's only once it plays on a channel
+    Mix_Music* music = nullptr;    // made the first time the clip is played as music
+    bool chunkTried = false;
   };
   std::deque<Sound> sounds_;  // stable addresses: music streams read their bytes in place
   std::string driver_;

@@ -7,11 +7,13 @@
 
 namespace engine {
 
-NullAudioBackend::NullAudioBackend(const Clock& clock, int channels) : clock_(clock), channels_(channels) {
+NullAudioBackend::NullAudioBackend(const Clock& clock, int channels, bool recording)
+    : clock_(clock), channels_(channels), recording_(recording) {
   assert(channels > 0);
 }
 
 int NullAudioBackend::Prepare(std::string_view, std::string_view) { return nextId_++; }
+int NullAudioBackend::PrepareStream(std::string_view, const std::filesystem::path&) { return nextId_++; }
 
 NullAudioBackend::Track NullAudioBackend::Begin(const AudioClip& clip, bool loop) const {
   Track t;
@@ -43,15 +45,19 @@ void NullAudioBackend::ResumeTrack(Track& t) const {
   t.resumedAt = clock_.realtime();
 }
 
+void NullAudioBackend::Record(AudioEvent event) {
+  if (recording_) events_.push_back(std::move(event));
+}
+
 void NullAudioBackend::Record(AudioEvent::Kind kind, const Track& track, float volume) {
-  events_.push_back(AudioEvent{kind, track.clip, track.loop, volume, false});
+  Record(AudioEvent{kind, track.clip, track.loop, volume, false});
 }
 
 int NullAudioBackend::Start(const AudioClip& clip, const VoiceSettings& voice) {
   for (size_t i = 0; i < channels_.size(); ++i) {
     if (StateOf(channels_[i]) != ChannelState::Free) continue;
     channels_[i] = Begin(clip, voice.loop);
-    events_.push_back(AudioEvent{AudioEvent::Kind::Play, clip.name(), voice.loop, voice.volume, voice.oneShot});
+    Record(AudioEvent{AudioEvent::Kind::Play, clip.name(), voice.loop, voice.volume, voice.oneShot});
     return int(i);
   }
   return -1;

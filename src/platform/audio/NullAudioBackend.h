@@ -10,15 +10,18 @@ namespace engine {
 class Clock;
 
 // Plays nothing and records every request. A clip "sounds" for its length on the clock's
-// real time (paused time not counted), so a test sees it end by running frames.
+// real time (paused time not counted), so a test sees it end by running frames. It reads no
+// sound file: streamed clips are never opened. Without `recording` it keeps no record (the
+// silence of a window without a sound device, which may run for hours).
 class NullAudioBackend : public AudioBackend {
  public:
-  explicit NullAudioBackend(const Clock& clock, int channels = 16);
+  explicit NullAudioBackend(const Clock& clock, int channels = 16, bool recording = true);
 
   const std::vector<AudioEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
 
   int Prepare(std::string_view name, std::string_view wavBytes) override;
+  int PrepareStream(std::string_view name, const std::filesystem::path& file) override;
   int Start(const AudioClip& clip, const VoiceSettings& voice) override;
   void Stop(int channel) override;
   void Pause(int channel) override;
@@ -47,12 +50,14 @@ class NullAudioBackend : public AudioBackend {
   ChannelState StateOf(const Track& track) const;
   void PauseTrack(Track& track) const;
   void ResumeTrack(Track& track) const;
+  void Record(AudioEvent event);
   void Record(AudioEvent::Kind kind, const Track& track, float volume = 1);
 
   const Clock& clock_;
   std::vector<Track> channels_;
   Track music_;
   int nextId_ = 0;
+  bool recording_;
   std::vector<AudioEvent> events_;
 };
 

@@ -21,12 +21,16 @@ std::vector<Scene*>& LiveScenes() {
 }
 }  // namespace
 
-Scene::Scene() { LiveScenes().push_back(this); }
+Scene::Scene() {
+  LiveScenes().push_back(this);
+  Time::Follow(clock_);
+}
 
 Scene::~Scene() {
   Clear();
   systems_.clear();
   std::erase(LiveScenes(), this);
+  Time::Unfollow(clock_);
 }
 
 void Scene::MissingService(const std::type_info& type) {

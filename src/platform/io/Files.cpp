@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -116,6 +117,12 @@ void Files::SetApplicationName(std::string organisation, std::string application
   Settings().application = std::move(application);
 }
 
+std::filesystem::path Files::CacheDirectory() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / Settings().application;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / Settings().application;
+  return {};
+}
+
 std::filesystem::path Files::Join(const std::filesystem::path& directory, std::string_view name) {
   return directory / std::filesystem::path(std::string(name));
 }
@@ -177,6 +184,29 @@ bool Files::Holds(const std::filesystem::path& path, std::string_view bytes) {
   return same;
 }
 
+void Files::WriteReplacing(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) throw FileError(FileError::Kind::Io, path, "cannot create its folder: " + error.message());
+  // Named for this process: two games filling one cache never write into each other's file.
+  const std::filesystem::path tmp =
+      path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError(FileError::Kind::Io, path, "cannot create a temporary file: " + ErrnoText());
+  try {
+    WriteAllTo(fd, bytes, tmp);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    const std::string why = ErrnoText();
+    ::unlink(tmp.c_str());
+    throw FileError(FileError::Kind::Io, path, "cannot replace it: " + why);
+  }
+}
+
 std::string Files::ReadAll(const std::filesystem::path& path, size_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -202,6 +232,29 @@ std::string Files::ReadAll(const std::filesystem::path& path, size_t maxBytes) {
   if (in.bad()) throw FileError(FileError::Kind::Io, path, "read failed");
   return content;
 }
+
+namespace {
+std::string ReadPart(const std::filesystem::path& path, size_t count, bool fromEnd) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    throw FileError(exists ? FileError::Kind::Io : FileError::Kind::NotFound, path,
+                    exists ? "cannot open for reading" : "no such file");
+  }
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw FileError(FileError::Kind::Io, path, "cannot tell its size");
+  const size_t wanted = std::min(count, size_t(size));
+  in.seekg(fromEnd ? size - std::streamoff(wanted) : 0);
+  std::string part(wanted, '\0');
+  if (!in.read(part.data(), std::streamsize(wanted))) throw FileError(FileError::Kind::Io, path, "read failed");
+  return part;
+}
+}  // namespace
+
+std::string Files::ReadHead(const std::filesystem::path& path, size_t count) { return ReadPart(path, count, false); }
+
+std::string Files::ReadTail(const std::filesystem::path& path, size_t count) { return ReadPart(path, count, true); }
 
 bool Files::Exists(const std::filesystem::path& path) {
   std::error_code error;

@@ -21,6 +21,10 @@ class Files {
   static void SetDataDirectory(std::filesystem::path directory);
   // Organisation and application names of the default per-user folder.
   static void SetApplicationName(std::string organisation, std::string application);
+  // The per-user folder for things the game can make again (rasterized art): the
+  // application's folder under $XDG_CACHE_HOME, else under ~/.cache. Not created here; empty
+  // when neither variable is set.
+  static std::filesystem::path CacheDirectory();
 
   // The file `name` inside `directory`; the name is used unchanged (spaces kept, no extension).
   static std::filesystem::path Join(const std::filesystem::path& directory, std::string_view name);
@@ -45,9 +49,17 @@ class Files {
   // Whether `path` is a regular file holding exactly `bytes`. It is read without following a
   // link and without waiting on a pipe; anything that cannot be read does not hold them.
   static bool Holds(const std::filesystem::path& path, std::string_view bytes);
+  // Replaces the file's whole content by renaming a finished temporary file over it, making
+  // missing folders, but without flushing anything to the disk: for caches, where an entry lost
+  // to a power cut is only made again. A crash still leaves the old file or the new one.
+  static void WriteReplacing(const std::filesystem::path& path, std::string_view bytes);
   // The whole content, byte for byte (zero bytes kept). A file longer than `maxBytes` is a
   // FileError(TooLarge), found without reading more than that.
   static std::string ReadAll(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
+  // The first, or the last, `count` bytes (the whole file when it is shorter): a file's headers
+  // without the rest of it.
+  static std::string ReadHead(const std::filesystem::path& path, size_t count);
+  static std::string ReadTail(const std::filesystem::path& path, size_t count);
   static bool Exists(const std::filesystem::path& path);
   // Moves a file, replacing what is at `to` (keeping a damaged save aside, for instance).
   static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -7,8 +7,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
+#include "platform/render/SvgRaster.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -27,47 +27,21 @@ struct FileBytes {
   ~FileBytes() { SDL_free(data); }
   std::string_view view() const { return {static_cast<const char*>(data), size}; }
 };
-
-// The quoted value of an attribute of the root element, or empty.
-std::string AttributeValue(std::string_view root, std::string_view name) {
-  for (size_t at = root.find(name); at != std::string_view::npos; at = root.find(name, at + 1)) {
-    const size_t quote = at + name.size() + 1;
-    const bool whole = at > 0 && std::isspace(static_cast<unsigned char>(root[at - 1])) && quote < root.size() &&
-                       root[quote - 1] == '=' && (root[quote] == '"' || root[quote] == '\'');
-    if (!whole) continue;
-    const size_t close = root.find(root[quote], quote + 1);
-    if (close != std::string_view::npos) return std::string(root.substr(quote + 1, close - quote - 1));
-  }
-  return {};
-}
-
-// A length in user units ("120" or "120px"); 0 for other units, which the art does not use.
-float UserUnits(const std::string& value) {
-  char* end = nullptr;
-  const float number = std::strtof(value.c_str(), &end);
-  const std::string_view unit(end);
-  return end != value.c_str() && (unit.empty() || unit == "px") ? number : 0;
-}
-
-// The size the rasterizer gives the art at scale 1: width and height, else the view box.
-bool NaturalSvgSize(std::string_view svg, float& width, float& height) {
-  const size_t open = svg.find("<svg");
-  const size_t close = open == std::string_view::npos ? open : svg.find('>', open);
-  if (close == std::string_view::npos) return false;
-  const std::string_view root = svg.substr(open, close - open);
-  width = UserUnits(AttributeValue(root, "width"));
-  height = UserUnits(AttributeValue(root, "height"));
-  if (width <= 0 || height <= 0) {
-    std::string box = AttributeValue(root, "viewBox");
-    std::replace(box.begin(), box.end(), ',', ' ');
-    float x = 0, y = 0;
-    if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &width, &height) != 4) return false;
-  }
-  return width > 0 && height > 0;
-}
 }  // namespace
 
-SpriteCache::SpriteCache(SpriteCacheSettings settings) : settings_(std::move(settings)) {}
+SpriteCache::SpriteCache(SpriteCacheSettings settings)
+    : settings_(std::move(settings)), rasters_(std::make_shared<RasterCache>(settings_.rasters)) {}
+
+Vec2 SpriteCache::RasterSize(Vec2 natural, int pixelWidth, int pixelHeight) const {
+  float scale = settings_.svgRasterScale;
+  // The rasterizer keeps the aspect, so a box of both sides is fitted, not filled.
+  if (pixelWidth > 0 && pixelHeight > 0)
+    scale = std::min(pixelWidth / natural.x, pixelHeight / natural.y);
+  else if (pixelWidth > 0 || pixelHeight > 0)
+    scale = pixelWidth > 0 ? pixelWidth / natural.x : pixelHeight / natural.y;
+  scale = std::min(scale, settings_.maxRasterSide / std::max(natural.x, natural.y));
+  return {float(std::max(1L, std::lround(natural.x * scale))), float(std::max(1L, std::lround(natural.y * scale)))};
+}
 
 SpriteRef SpriteCache::Placeholder() {
   static const SpriteRef placeholder = [] {
@@ -106,19 +80,15 @@ SpriteRef SpriteCache::LoadFile(const std::string& relativePath, int pixelWidth,
   std::shared_ptr<Texture> texture;
   float rasterScale = 1;
   if (EndsWith(relativePath, ".svg")) {
-    float naturalWidth = 0, naturalHeight = 0;
-    if (!NaturalSvgSize(bytes.view(), naturalWidth, naturalHeight)) return fail("no SVG size");
-    float scale = settings_.svgRasterScale;
-    // The rasterizer keeps the aspect, so a box of both sides is fitted, not filled.
-    if (pixelWidth > 0 && pixelHeight > 0)
-      scale = std::min(pixelWidth / naturalWidth, pixelHeight / naturalHeight);
-    else if (pixelWidth > 0 || pixelHeight > 0)
-      scale = pixelWidth > 0 ? pixelWidth / naturalWidth : pixelHeight / naturalHeight;
-    scale = std::min(scale, settings_.maxRasterSide / std::max(naturalWidth, naturalHeight));
-    const int w = std::max(1, int(std::lround(naturalWidth * scale)));
-    const int h = std::max(1, int(std::lround(naturalHeight * scale)));
-    texture = std::make_shared<Texture>(std::string(bytes.view()), w, h, relativePath);
-    rasterScale = float(w) / naturalWidth;
+    const std::optional<Vec2> natural = NaturalSvgSize(bytes.view());
+    if (!natural) return fail("no SVG size");
+    const Vec2 size = RasterSize(*natural, pixelWidth, pixelHeight);
+    const int w = int(size.x), h = int(size.y);
+    auto source = [rasters = rasters_, svg = std::string(bytes.view()), w, h, name = relativePath] {
+      return rasters->Pixels(svg, w, h, name);
+    };
+    texture = std::make_shared<Texture>(w, h, std::move(source), relativePath);
+    rasterScale = float(w) / natural->x;
   } else {
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1);
     if (!surface) return fail(IMG_GetError());

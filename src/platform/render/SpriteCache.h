@@ -1,8 +1,10 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/render/RasterCache.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
@@ -12,13 +14,14 @@ struct SpriteCacheSettings {
   float sourceUnitsPerWorldUnit = 100;  // SVG user units that make one world unit
   float svgRasterScale = 2;         // image pixels per SVG user unit: crisp at full-HD heights
   float maxRasterSide = 4096;       // no image side longer than this (GPU texture limits)
+  RasterCache::Folders rasters = {};  // where rasterized SVGs are kept; empty: rasterized every time
 };
 
 // Loads art by path relative to the art root (SVG rasterized, PNG as is) and keeps it.
-// Works without a renderer: sizes are known at once, SVG pixels are rasterized when first
-// needed (headless runs that never draw never pay for them), GPU copies are made on first
-// draw. A file that is missing or unreadable prints one line on stderr naming it and yields
-// the placeholder sprite.
+// Works without a renderer: sizes are known at once, SVG pixels are made when first needed
+// (headless runs that never draw never pay for them), from the raster cache when it holds
+// them, and dropped once uploaded; GPU copies are made on first draw. A file that is missing
+// or unreadable prints one line on stderr naming it and yields the placeholder sprite.
 // Registered as a scene service so components and widgets can find it.
 class SpriteCache {
  public:
@@ -40,8 +43,12 @@ class SpriteCache {
 
  private:
   SpriteRef LoadFile(const std::string& relativePath, int pixelWidth, int pixelHeight);
+  // The pixel size art of this natural size is rasterized at for a box of this size (a side
+  // of 0 is left free; both 0 is the art's own size at svgRasterScale).
+  Vec2 RasterSize(Vec2 natural, int pixelWidth, int pixelHeight) const;
 
   SpriteCacheSettings settings_;
+  std::shared_ptr<const RasterCache> rasters_;  // shared with the textures, which may outlive this
   std::map<std::string, SpriteRef, std::less<>> sprites_;
 };
 

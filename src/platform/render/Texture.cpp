@@ -1,7 +1,6 @@
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cassert>
@@ -20,7 +19,9 @@ SDL_Surface* ToRgba32(SDL_Surface* surface) {
   return converted;
 }
 
-void PaintPlaceholder(SDL_Surface* s) {
+SDL_Surface* PlaceholderPixels(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  assert(s && "out of memory for an image");
   const int cell = std::max(1, s->w / 8), frame = std::max(1, s->w / 20);
   const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
   const Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
@@ -32,6 +33,7 @@ void PaintPlaceholder(SDL_Surface* s) {
       row[x] = edge ? white : ((x / cell) + (y / cell)) % 2 ? black : magenta;
     }
   }
+  return s;
 }
 }  // namespace
 
@@ -42,57 +44,42 @@ Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)
   height_ = surface_->h;
 }
 
-std::shared_ptr<Texture> Texture::Placeholder(int width, int height, std::string name) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  assert(s && "out of memory for an image");
-  PaintPlaceholder(s);
-  return std::make_shared<Texture>(s, std::move(name));
+Texture::Texture(int width, int height, PixelSource source, std::string name)
+    : source_(std::move(source)), width_(width), height_(height), name_(std::move(name)) {
+  assert(width > 0 && height > 0 && source_);
 }
 
-Texture::Texture(std::string svgSource, int width, int height, std::string name)
-    : svgSource_(std::move(svgSource)), width_(width), height_(height), name_(std::move(name)) {
-  assert(width > 0 && height > 0);
+std::shared_ptr<Texture> Texture::Placeholder(int width, int height, std::string name) {
+  return std::make_shared<Texture>(PlaceholderPixels(width, height), std::move(name));
 }
 
 Texture::~Texture() {
-  Invalidate();
+  for (const Upload& u : uploads_)
+    if (u.texture && Renderer::IsAlive(u.rendererSerial)) SDL_DestroyTexture(u.texture);
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-SDL_Surface* Texture::surface() const {
-  if (!surface_) Rasterize();
+const SDL_Surface* Texture::surface() const {
+  if (!surface_) MakePixels();
   return surface_;
 }
 
-void Texture::Rasterize() const {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  assert(surface_ && "out of memory for an image");
-  // SDL gives no stream for empty bytes, and closing a null stream crashes.
-  SDL_RWops* stream = SDL_RWFromConstMem(svgSource_.data(), static_cast<int>(svgSource_.size()));
-  SDL_Surface* raster = stream ? IMG_LoadSizedSVG_RW(stream, width_, height_) : nullptr;
-  if (stream) SDL_RWclose(stream);
-  if (raster) {
-    // The rasterizer may round a pixel off; the size promised to layout wins.
-    SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(raster, nullptr, surface_, nullptr);
-    SDL_FreeSurface(raster);
-  } else {
-    std::fprintf(stderr, "art: cannot draw %s (%s); drawing a placeholder\n", name_.c_str(), IMG_GetError());
-    PaintPlaceholder(surface_);
+void Texture::MakePixels() const {
+  SDL_Surface* made = source_();
+  assert(!made || (made->w == width_ && made->h == height_ && made->format->format == SDL_PIXELFORMAT_RGBA32));
+  if (!made) {
+    made = PlaceholderPixels(width_, height_);
+    source_ = nullptr;
   }
-  std::string().swap(svgSource_);
-}
-
-void Texture::Invalidate() {
-  for (const Upload& u : uploads_)
-    if (u.texture && Renderer::IsAlive(u.rendererSerial)) SDL_DestroyTexture(u.texture);
-  uploads_.clear();
+  surface_ = made;
 }
 
 SDL_Texture* Texture::UploadFor(Renderer& renderer) {
   for (const Upload& u : uploads_)
     if (u.rendererSerial == renderer.serial()) return u.texture;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdl(), surface());
+  // Copies for renderers that are gone (an offscreen output made anew) are freed with them.
+  std::erase_if(uploads_, [](const Upload& u) { return !Renderer::IsAlive(u.rendererSerial); });
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdl(), const_cast<SDL_Surface*>(surface()));
   if (!texture) {
     // Remembered as failed so the message is not repeated every frame.
     std::fprintf(stderr, "image %s: cannot upload to the renderer: %s\n", name_.c_str(), SDL_GetError());
@@ -102,6 +89,11 @@ SDL_Texture* Texture::UploadFor(Renderer& renderer) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   uploads_.push_back({renderer.serial(), texture});
+  // The renderer holds the picture now; pixels that can be made again are not kept twice.
+  if (source_) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
   return texture;
 }
 

@@ -31,6 +31,10 @@ class Clock {
 // Game code reads and sets time only here; it follows the active scene's clock.
 class Time {
  public:
+  // The newest clock followed is the one read; a scene has its own followed while it lives.
+  static void Follow(Clock& clock);
+  static void Unfollow(Clock& clock);
+
   static float timeScale();
   static void SetTimeScale(float scale);
   static float deltaTime();

@@ -8,6 +8,7 @@
 #include "../ui/UiTestScene.h"
 #include "platform/ads/HouseAdService.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/WidgetFrame.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ class HouseAdTest : public ::testing::Test {
     HouseAdSettings s;
     s.interstitialEvery = 2;
     s.rewardedSeconds = 3;
+    s.texts = {"Break", "Stretch", "Close", "Bonus", "Reward in", "Skip", "Shop!", "Rated", "Play with me", "Copied",
+               "Not copied"};
     s.copyToClipboard = [this](const std::string& line) {
       copied.push_back(line);
       return clipboardWorks;
@@ -114,6 +117,23 @@ TEST_F(HouseAdTest, RewardedVideoSucceedsWhenTheCountdownRunsOutAndFailsWhenSkip
   EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }
 
+// The engine has no words of its own: the cards say what the game passed in.
+TEST_F(HouseAdTest, TheCardsSayTheGamesWords) {
+  auto textAt = [&](const std::string& path) {
+    const Object* o = ui.scene.Find("HouseAds/" + path);
+    const ui::Text* text = o ? o->GetComponent<ui::Text>() : nullptr;
+    return text ? text->text() : "(no text at " + path + ")";
+  };
+  ads.ShowRewardedVideo([](bool) {});
+  ui.Frame(1.0 / 60);
+  EXPECT_EQ(textAt("Cards/Rewarded/Panel/Title"), "Bonus");
+  EXPECT_EQ(textAt("Cards/Rewarded/Panel/Countdown"), "Reward in 3");
+  EXPECT_EQ(textAt("Cards/Rewarded/Panel/Skip/Caption"), "Skip");
+  EXPECT_EQ(textAt("Cards/Interstitial/Panel/Title"), "Break");
+  EXPECT_EQ(textAt("Cards/Interstitial/Panel/Close/Caption"), "Close");
+  EXPECT_EQ(textAt("Overlay/Banner/Text"), "Shop!");
+}
+
 TEST_F(HouseAdTest, RewardedVideoCountsDownInRealTimeWhileTheGameIsFrozen) {
   ui.scene.clock().SetTimeScale(0);
   bool success = false;
@@ -181,16 +201,16 @@ TEST(HouseAdLayoutTest, TheBannerAndANoticeInItsPlaceSpanTheBottomOfAnyWindow) {
 
 TEST_F(HouseAdTest, SharingCopiesTheLineAndNoticesComeAndGo) {
   ads.ShareApp();
-  EXPECT_EQ(copied, std::vector<std::string>{ads.settings().shareLine});
-  EXPECT_EQ(ads.notice(), ads.settings().sharedNotice);
+  EXPECT_EQ(copied, std::vector<std::string>{ads.settings().texts.shareLine});
+  EXPECT_EQ(ads.notice(), ads.settings().texts.sharedNotice);
   Seconds(ads.settings().noticeSeconds + 0.1);
   EXPECT_EQ(ads.notice(), "");
 
   clipboardWorks = false;
   ads.ShareApp();
-  EXPECT_EQ(ads.notice(), ads.settings().shareFailedNotice);
+  EXPECT_EQ(ads.notice(), ads.settings().texts.shareFailedNotice);
   ads.OpenRatingPage();
-  EXPECT_EQ(ads.notice(), ads.settings().ratingNotice);
+  EXPECT_EQ(ads.notice(), ads.settings().texts.ratingNotice);
 }
 
 TEST_F(HouseAdTest, ANoticeLetsTapsThroughToTheButtonUnderIt) {
@@ -198,7 +218,7 @@ TEST_F(HouseAdTest, ANoticeLetsTapsThroughToTheButtonUnderIt) {
   ButtonEvents events(back);
   ads.OpenRatingPage();
   ui.Tap({0, -320});
-  EXPECT_EQ(ads.notice(), ads.settings().ratingNotice);
+  EXPECT_EQ(ads.notice(), ads.settings().texts.ratingNotice);
   EXPECT_EQ(events.click, 1);
 }
 

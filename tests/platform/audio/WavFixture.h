@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/audio/WavWriter.h"
 #include "platform/io/Files.h"
 
 namespace audio_fixture {
@@ -15,30 +17,20 @@ inline void PutLE(std::string& out, uint32_t value, int bytes) {
 // A mono 16-bit PCM WAV holding a quiet tone of the given length; `extraChunk` puts a
 // "LIST" chunk of that odd size between "fmt " and "data", as editors do.
 inline std::string MakeWav(double seconds, int rate = 8000, int extraChunk = 0) {
-  const uint32_t frames = uint32_t(std::lround(seconds * rate));
-  std::string data;
-  for (uint32_t i = 0; i < frames; ++i)
-    PutLE(data, uint32_t(int16_t(3000 * std::sin(i * 0.3))) & 0xFFFF, 2);
-  std::string body = "WAVE";
-  body += "fmt ";
-  PutLE(body, 16, 4);
-  PutLE(body, 1, 2);  // PCM
-  PutLE(body, 1, 2);  // mono
-  PutLE(body, uint32_t(rate), 4);
-  PutLE(body, uint32_t(rate * 2), 4);
-  PutLE(body, 2, 2);
-  PutLE(body, 16, 2);
+  std::vector<float> tone(size_t(std::lround(seconds * rate)));
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.09f * float(std::sin(double(i) * 0.3));
+  std::string wav = engine::EncodeWav(tone, rate);
   if (extraChunk > 0) {
-    body += "LIST";
-    PutLE(body, uint32_t(extraChunk), 4);
-    body += std::string(size_t(extraChunk + (extraChunk & 1)), 'x');
+    constexpr size_t kDataChunk = 36;
+    std::string list = "LIST";
+    PutLE(list, uint32_t(extraChunk), 4);
+    list += std::string(size_t(extraChunk + (extraChunk & 1)), 'x');
+    wav.insert(kDataChunk, list);
+    std::string riffSize;
+    PutLE(riffSize, uint32_t(wav.size() - 8), 4);
+    wav.replace(4, 4, riffSize);
   }
-  body += "data";
-  PutLE(body, uint32_t(data.size()), 4);
-  body += data;
-  std::string file = "RIFF";
-  PutLE(file, uint32_t(body.size()), 4);
-  return file + body;
+  return wav;
 }
 
 inline void WriteWav(const std::filesystem::path& file, double seconds) {

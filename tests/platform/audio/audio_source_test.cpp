@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestScene.h"
+#include "OggFixture.h"
+#include "platform/audio/OggInfo.h"
 #include "platform/core/Object.h"
 
 namespace engine {
@@ -145,7 +147,8 @@ TEST_F(AudioSourceTest, DeactivatingOrDestroyingTheObjectStopsItsSound) {
 
 TEST_F(AudioSourceTest, MissingOrDamagedClipIsSilentAndNamedOnStderr) {
   Files::WriteAtomic(dir / "broken.wav", "RIFF????WAVEjunk");
-  for (const char* name : {"nowhere", "broken"}) {
+  Files::WriteAtomic(dir / "damaged.ogg", audio_fixture::GameMusic().substr(0, 30));
+  for (const char* name : {"nowhere", "broken", "damaged"}) {
     testing::internal::CaptureStderr();
     const AudioClip& clip = Clip(name);
     const std::string message = testing::internal::GetCapturedStderr();
@@ -163,6 +166,28 @@ TEST_F(AudioSourceTest, MissingOrDamagedClipIsSilentAndNamedOnStderr) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(&Clip("nowhere"), &Clip("nowhere"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a missing clip is reported once";
+}
+
+// Music streams: of the Ogg file only the ends are read, for the length, and it wins over a
+// WAV of the same name (one left behind by an older build).
+TEST_F(AudioSourceTest, AStreamedClipIsKnownByItsEndsAndWinsOverAWavOfItsName) {
+  std::string hollow = audio_fixture::GameMusic();
+  std::fill(hollow.begin() + OggInfo::kLargestPage, hollow.end() - OggInfo::kLargestPage, '\0');
+  Files::WriteAtomic(dir / "tune.ogg", hollow);
+  audio_fixture::WriteWav(dir / "tune.wav", 0.5);
+  const AudioClip& tune = Clip("tune");
+  ASSERT_FALSE(tune.silent());
+  EXPECT_DOUBLE_EQ(tune.length(), audio_fixture::kGameMusicSeconds);
+  AudioSource& source = NewSource();
+  source.SetClip(&tune);
+  source.Play();
+  RunFrames(60 * 15);
+  EXPECT_TRUE(source.isPlaying());
+  RunFrames(61);
+  EXPECT_FALSE(source.isPlaying());
+  // Bytes after the last page (a tag, a copy cut short) push it beyond the first look.
+  Files::WriteAtomic(dir / "tagged.ogg", audio_fixture::GameMusic() + std::string(9000, 'x'));
+  EXPECT_DOUBLE_EQ(Clip("tagged").length(), audio_fixture::kGameMusicSeconds);
 }
 
 TEST_F(AudioSourceTest, ClipsAreCachedByNameWithTheirLength) {

@@ -92,6 +92,41 @@ TEST(Files, AFileLongerThanTheReaderAllowsIsTooLarge) {
   }
 }
 
+TEST(Files, TheEndsOfAFileOrAllOfAShortOne) {
+  TemporaryDirectory dir;
+  const auto file = Files::Join(dir.path(), "music.ogg");
+  const std::string bytes = EveryByteValue();
+  Files::WriteAtomic(file, bytes);
+  EXPECT_EQ(Files::ReadHead(file, 10), bytes.substr(0, 10));
+  EXPECT_EQ(Files::ReadTail(file, 10), bytes.substr(246));
+  EXPECT_EQ(Files::ReadHead(file, 1000), bytes);
+  EXPECT_EQ(Files::ReadTail(file, 1000), bytes);
+  try {
+    Files::ReadTail(Files::Join(dir.path(), "nowhere.ogg"), 10);
+    ADD_FAILURE() << "a missing file read";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::NotFound);
+  }
+}
+
+TEST(Files, TheCacheFolderFollowsXdgThenHome) {
+  const std::string xdg = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_CACHE_HOME", "/x", 1);
+  setenv("HOME", "/h", 1);
+  const auto fromXdg = Files::CacheDirectory();
+  unsetenv("XDG_CACHE_HOME");
+  const auto fromHome = Files::CacheDirectory();
+  unsetenv("HOME");
+  const auto fromNothing = Files::CacheDirectory();
+  xdg.empty() ? unsetenv("XDG_CACHE_HOME") : setenv("XDG_CACHE_HOME", xdg.c_str(), 1);
+  home.empty() ? unsetenv("HOME") : setenv("HOME", home.c_str(), 1);
+  EXPECT_EQ(fromXdg.parent_path(), "/x");
+  EXPECT_EQ(fromHome.parent_path(), "/h/.cache");
+  EXPECT_EQ(fromXdg.filename(), fromHome.filename());
+  EXPECT_TRUE(fromNothing.empty());
+}
+
 TEST(Files, DataDirectoryOverrideIsCreated) {
   TemporaryDirectory dir;
   auto wanted = dir / "nested" / "saves";

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "RenderTestArt.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Renderer.h"
 #include "support/TemporaryDirectory.h"
@@ -52,7 +53,7 @@ TEST_F(SpriteCacheTest, SvgIsRasterizedAtTwiceItsUnitsAndSizedInWorldUnits) {
   EXPECT_EQ(px[3], 255);
 }
 
-TEST_F(SpriteCacheTest, SizeIsKnownAtOncePixelsOnlyWhenFirstNeeded) {
+TEST_F(SpriteCacheTest, SizeIsKnownAtOncePixelsOnlyWhileAnUploadNeedsThem) {
   // No width or height: the view box gives the size.
   WriteFile(art / "maps/sea/floor.svg",
             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 480 60'>"
@@ -60,12 +61,19 @@ TEST_F(SpriteCacheTest, SizeIsKnownAtOncePixelsOnlyWhenFirstNeeded) {
   const SpriteRef sprite = cache.Load("maps/sea/floor.svg");
   EXPECT_FLOAT_EQ(sprite->worldSize().x, 4.8f);
   EXPECT_FLOAT_EQ(sprite->worldSize().y, 0.6f);
-  EXPECT_FALSE(sprite->texture->rasterized()) << "loading for layout must not rasterize";
+  EXPECT_FALSE(sprite->texture->hasPixels()) << "loading for layout must not rasterize";
   auto renderer = Renderer::Offscreen(100, 100);
   renderer->DrawSprite(*sprite, {0, 0, 100, 100});
-  ASSERT_TRUE(sprite->texture->rasterized());
-  EXPECT_EQ(sprite->texture->surface()->w, 960);
+  EXPECT_FALSE(sprite->texture->hasPixels()) << "uploaded pixels are not kept twice";
   EXPECT_TRUE(Near(renderer->ReadPixels().At(50, 50), 0x12, 0x34, 0x56));
+  // Another renderer (an output made anew) gets them again.
+  auto another = Renderer::Offscreen(100, 100);
+  another->DrawSprite(*sprite, {0, 0, 100, 100});
+  EXPECT_TRUE(Near(another->ReadPixels().At(50, 50), 0x12, 0x34, 0x56));
+  ASSERT_TRUE(renderer->ResizeOffscreen(50, 50));
+  renderer->DrawSprite(*sprite, {0, 0, 50, 50});
+  EXPECT_TRUE(Near(renderer->ReadPixels().At(25, 25), 0x12, 0x34, 0x56));
+  EXPECT_EQ(sprite->texture->surface()->w, 960);
 }
 
 TEST_F(SpriteCacheTest, SameArtLoadsToTheSameBytesAndIsCached) {
@@ -141,7 +149,7 @@ TEST_F(SpriteCacheTest, UnloadableArtGivesOneMessageAndAVisiblePlaceholder) {
 }
 
 TEST(TextureTest, SvgThatCannotBeDrawnBecomesAPlaceholderOfThePromisedSize) {
-  Texture image(std::string(), 40, 20, "empty.svg");
+  Texture image(40, 20, [] { return RasterCache().Pixels("", 40, 20, "empty.svg"); }, "empty.svg");
   testing::internal::CaptureStderr();
   const SDL_Surface* surface = image.surface();
   const std::string err = testing::internal::GetCapturedStderr();
@@ -152,6 +160,10 @@ TEST(TextureTest, SvgThatCannotBeDrawnBecomesAPlaceholderOfThePromisedSize) {
   const auto* pixels = static_cast<const Uint8*>(surface->pixels);
   EXPECT_EQ(pixels[0], 255);  // the white frame, not transparent nothing
   EXPECT_EQ(pixels[3], 255);
+  // Kept: drawing it again would only fail again.
+  auto renderer = Renderer::Offscreen(40, 20);
+  EXPECT_TRUE(image.UploadFor(*renderer));
+  EXPECT_TRUE(image.hasPixels());
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 #include <map>
 #include <sstream>
 
+#include <vorbis/vorbisfile.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "OggVorbis.h"
 #include "Recipe.h"
 #include "Renderer.h"
 #include "SignalStats.h"
@@ -74,6 +80,56 @@ TEST(SoundContentTest, MusicLoopsLastEightToTwentySecondsAndSpinLoops) {
   for (const char* name : kEffects) {
     if (!GameSounds().count(name) || std::string(name) == "spin") continue;
     EXPECT_FALSE(GameSounds().at(name).recipe.loop) << name;
+  }
+}
+
+// The samples of an Ogg Vorbis stream held in memory, as the game's music player decodes them.
+std::vector<float> DecodeOggVorbis(const std::string& bytes) {
+  struct Reader {
+    const std::string& bytes;
+    size_t at = 0;
+  } reader{bytes};
+  ov_callbacks callbacks{};
+  callbacks.read_func = [](void* out, size_t size, size_t count, void* source) -> size_t {
+    auto& r = *static_cast<Reader*>(source);
+    const size_t n = std::min(size * count, r.bytes.size() - r.at);
+    std::memcpy(out, r.bytes.data() + r.at, n);
+    r.at += n;
+    return size ? n / size : 0;
+  };
+  OggVorbis_File file;
+  if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return {};
+  std::vector<float> samples;
+  float** channels = nullptr;
+  int section = 0;
+  for (long got; (got = ov_read_float(&file, &channels, 4096, &section)) > 0;)
+    samples.insert(samples.end(), channels[0], channels[0] + got);
+  ov_clear(&file);
+  return samples;
+}
+
+TEST(SoundContentTest, MusicStreamsAndEffectsStayWhole) {
+  for (const char* name : kMusic) EXPECT_TRUE(GameSounds().at(name).recipe.stream) << name;
+  for (const char* name : kEffects) EXPECT_FALSE(GameSounds().at(name).recipe.stream) << name;
+}
+
+// What the player hears is the decoded stream: every sample of the recipe, close to it, still
+// clean where it loops, and the same bytes on every build.
+TEST(SoundContentTest, StreamedMusicDecodesToItsRecipeAndStillLoopsWithoutASeam) {
+  for (const char* name : kMusic) {
+    const Rendered& sound = GameSounds().at(name);
+    const std::string ogg = EncodeOggVorbis(sound.samples, sound.recipe.sampleRate, 0.3f);
+    EXPECT_EQ(ogg, EncodeOggVorbis(sound.samples, sound.recipe.sampleRate, 0.3f)) << name;
+    EXPECT_LT(ogg.size(), sound.samples.size() * 2 / 5) << name << " is hardly smaller than its WAV";
+    const std::vector<float> heard = DecodeOggVorbis(ogg);
+    ASSERT_EQ(heard.size(), sound.samples.size()) << name;
+    double error = 0;
+    for (size_t i = 0; i < heard.size(); ++i) error += std::pow(double(heard[i]) - sound.samples[i], 2);
+    const SignalStats original = SignalStats::Of(sound.samples, sound.recipe.sampleRate);
+    const SignalStats decoded = SignalStats::Of(heard, sound.recipe.sampleRate);
+    EXPECT_LT(std::sqrt(error / double(heard.size())), 0.2 * original.rms) << name;
+    EXPECT_LT(decoded.peak, 1.0) << name << " clips once decoded";
+    EXPECT_LE(decoded.seamStep, decoded.typicalStep) << name << " jumps where it loops";
   }
 }
 
