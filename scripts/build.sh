@@ -18,7 +18,16 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$build/last-conf
   { cat "$build/last-configure.log" >&2; exit 1; }
 echo "build: compiling in $build (a fresh clone takes a few minutes)" >&2
 set +e
-cmake --build "$build" "${targets[@]}" -j"$(nproc)" 2>&1 | tee "$build/last-build.log" |
+# A compiler job of this project takes up to about 1.5 GB: on a machine short of memory, fewer
+# jobs finish where more would be killed.
+jobs=$(nproc)
+available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)
+if [ -n "$available_kb" ]; then
+  fit=$((available_kb / 1500000))
+  [ "$fit" -lt 1 ] && fit=1
+  [ "$fit" -lt "$jobs" ] && jobs=$fit
+fi
+cmake --build "$build" "${targets[@]}" -j"$jobs" 2>&1 | tee "$build/last-build.log" |
   awk 'match($0, /^\[ *[0-9]+%\]/) {
          pct = substr($0, RSTART + 1, RLENGTH - 3) + 0
          if (int(pct / 10) > shown) { shown = int(pct / 10); printf "build: %d%%\n", pct > "/dev/stderr"; fflush("/dev/stderr") }
