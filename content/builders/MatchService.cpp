@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollow.h"
 #include "scene/BackdropHolder.h"
+#include "builders/RumbleTuning.h"
 #include "builders/arenas/ArenaBuilder.h"
 #include "builders/arenas/ArenaCatalog.h"
 #include "builders/fighters/FighterTuning.h"
@@ -42,6 +43,7 @@ GameController& CreateMatchService(engine::Scene& scene, const std::string& cont
   GameController& controller = object.AddComponent<GameController>();
   controller.mainCamera = &follow;
   controller.SetPairTemplate(MakePairTemplate(tuning));
+  controller.rumbleSettings = LoadRumbleSettings(contentDataDirectory);
 
   // The backdrops hang under the camera, so wherever the follow and the shake take the view no
   // side of it is bare: the screen fitting (MultiScreen) sizes their holder by the camera and
