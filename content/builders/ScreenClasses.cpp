@@ -27,6 +27,10 @@
 #include "ui/modes/UILoading2P.h"
 #include "ui/modes/UIOneForAll.h"
 #include "ui/modes/UIOnline.h"
+#include "ui/modes/UIClaimRumble.h"
+#include "ui/modes/UILoseRumble.h"
+#include "ui/modes/UIMainRumble.h"
+#include "ui/modes/UIPopupRumble.h"
 #include "ui/modes/UIRumble.h"
 #include "ui/modes/UITwoPlayerEndGame.h"
 
@@ -49,7 +53,6 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<HeroChange>("HeroChange");
   library.RegisterComponent<UIOnline>("UIOnline");
   library.RegisterComponent<UIOneForAll>("UIOneForAll");
-  library.RegisterComponent<UIRumble>("UIRumble");
   library.RegisterComponent<UILoading2P>("UILoading2P");
   library.RegisterComponent<UITwoPlayerEndGame>("UITwoPlayerEndGame");
   library.RegisterComponent<UIIngame>("UIIngame");
@@ -59,4 +62,9 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIOnlineIngame>("UIOnlineIngame");
   library.RegisterComponent<UIOneForAllIngame>("UIOneForAllIngame");
   library.RegisterComponent<UIRumbleIngame>("UIRumbleIngame");
+  library.RegisterComponent<UIRumble>("UIRumble");
+  library.RegisterComponent<UIMainRumble>("UIMainRumble");
+  library.RegisterComponent<UIPopupRumble>("UIPopupRumble");
+  library.RegisterComponent<UIClaimRumble>("UIClaimRumble");
+  library.RegisterComponent<UILoseRumble>("UILoseRumble");
 }

@@ -95,7 +95,7 @@ TEST_F(RumbleMatchTest, TheLastComputerTeamDownWinsTheMapAndTheClaimFollowsAfter
   ASSERT_EQ(game.ads().heldInterstitials(), 1);
   NewSounds();
   ASSERT_TRUE(game.ads().ReleaseInterstitial());
-  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", "ShowClaim"}));
+  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", "ShowClaim 1"}));
   EXPECT_EQ(NewSounds(), Calls{"win"});
   EXPECT_TRUE(game.ads().bannerShown());
   EXPECT_TRUE(match().p.empty());

@@ -49,7 +49,6 @@ TEST_P(ModeButtons, LeadToTheirScreenWhoseBackButtonLeadsHome) {
 INSTANTIATE_TEST_SUITE_P(
     Home, ModeButtons,
     ::testing::Values(ModeCase{"OneForAll", "oneForAllBtn", "oneForAll", GameMode::OneForAll, false},
-                      ModeCase{"Rumble", "rumbleBtn", "rumble", GameMode::Rumble, false},
                       // The shop keeps the coins in sight and leaves the mode alone.
                       ModeCase{"Characters", "changeCharacterBtn", "changeCharacter", GameMode::Online, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -177,8 +176,8 @@ TEST_F(AtHome, ComingHomeAgainDoesNotRestartTheMenuMusic) {
                          [](const engine::AudioEvent& e) { return e.kind == engine::AudioEvent::Kind::MusicPlay; });
   };
   ASSERT_EQ(musicStarts(), 1);
-  ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
-  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/backBtn"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/home/oneForAllBtn"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/oneForAll/backBtn"));
   UI::ins->ChangeField(UIField::MainMenu);
   game.Frames(2);
   EXPECT_EQ(musicStarts(), 1);

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     Home, ScreensByPad,
     // The first press shows the focus on home's default, the two-player button.
     ::testing::Values(ScreenCase{"OneForAll", {Down, Down}, "home/oneForAllBtn", "oneForAll", "backBtn"},
-                      ScreenCase{"Rumble", {Down, Right, Down}, "home/rumbleBtn", "rumble", "backBtn"},
+                      ScreenCase{"Rumble", {Down, Right, Down}, "home/rumbleBtn", "rumble", "main/cityBtn"},
                       ScreenCase{"Characters", {Down, Down, Down}, "home/changeCharacterBtn", "changeCharacter", "backBtn"},
                       ScreenCase{"Missions", {Down, Down, Down, Down}, "generalSetting/missionBtn2", "mission", "backBtn"},
                       ScreenCase{"NoConnection", {Down, Right}, "home/onlineBtn", "noInternet", "tryAgainBtn"}),

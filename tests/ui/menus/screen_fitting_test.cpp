@@ -166,10 +166,17 @@ TEST_P(ScreenFitting, TheOverlaysAndTheModeScreensFitTheScreen) {
   game.Screenshot(Shot("missions"));
   ASSERT_TRUE(game.Tap("UI/mainMenu/mission/backBtn"));
 
-  ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
-  ExpectOnScreenApart({"UI/mainMenu/rumble/panel/title", "UI/mainMenu/rumble/panel/icon",
-                       "UI/mainMenu/rumble/panel/body", "UI/mainMenu/rumble/backBtn"});
+  ASSERT_TRUE(game.Tap("UI/mainMenu/home/oneForAllBtn"));
+  ExpectOnScreenApart({"UI/mainMenu/oneForAll/panel/title", "UI/mainMenu/oneForAll/panel/icon",
+                       "UI/mainMenu/oneForAll/panel/body", "UI/mainMenu/oneForAll/backBtn"});
   game.Screenshot(Shot("coming_soon"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/oneForAll/backBtn"));
+
+  ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
+  const std::string ladder = "UI/mainMenu/rumble/main/";
+  ExpectOnScreenApart({ladder + "backBtn", ladder + "cityBtn", ladder + "underTheSeaBtn", ladder + "volcanoBtn",
+                       ladder + "desertBtn", ladder + "jungleBtn", ladder + "hamburgerBtn", ladder + "candyBtn"});
+  game.Screenshot(Shot("rumble_ladder"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitting,
