@@ -208,14 +208,18 @@ TEST_F(CharacterShopTest, VideosCountOnlyWhenWatchedAndTheLastOneUnlocks) {
   // None to be had: the same.
   game.ads().settings().rewardedAvailable = false;
   ASSERT_TRUE(game.Tap(frost + "/buyBtn"));
+  game.WaitReal(0.5);
   EXPECT_EQ(record(kFrost).videoValue, 1);
+  EXPECT_EQ(game.Find(note)->GetComponent<engine::ui::Graphic>()->color.a, 1);
   game.ads().settings().rewardedAvailable = true;
 
+  // Watched: the row moves on, and the note goes with the press it answered.
   const int coinSounds = EffectCount("coin");
   for (const char* after : {"2/3", "tick"}) {
     ASSERT_TRUE(game.player().DecideNextRewardedVideo(true));
     ASSERT_TRUE(game.Tap(frost + "/buyBtn"));
     EXPECT_EQ(Reads(frost), after);
+    EXPECT_EQ(game.Find(note)->GetComponent<engine::ui::Graphic>()->color.a, 0);
   }
   EXPECT_TRUE(record(kFrost).unlocked);
   EXPECT_EQ(record(kFrost).videoValue, 3);

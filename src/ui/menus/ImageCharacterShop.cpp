@@ -19,9 +19,13 @@
 
 namespace {
 
-// Each layer plays one cue, so a refusal does not cut a video note short.
-constexpr int kRefuseLayer = 0;
-constexpr int kVideoNoteLayer = 1;
+// Each cue on a layer of its own, so a refusal does not cut a video note short.
+struct Cue {
+  const char* state;
+  int layer;
+};
+constexpr Cue kRefuse{ImageCharacterShop::kRefuseCue, 0};
+constexpr Cue kVideoNote{ImageCharacterShop::kVideoNotFinishedCue, 1};
 
 bool InCatalog(int id) {
   return id >= 0 && id < static_cast<int>(GameManager::ins->characterData.characterData.size()) &&
@@ -78,6 +82,9 @@ void ImageCharacterShop::Awake() {
 void ImageCharacterShop::OnSpawn() {
   PoolItem::OnSpawn();
   if (!InCatalog(id)) return;
+  // A cue belongs to the press that played it: a row shown again (a view counted, another tab)
+  // shows none left over.
+  for (const Cue& cue : {kRefuse, kVideoNote}) animator->Play(cue.state, cue.layer, 1.0f);
   ShowCharacter(*characterIcon, *characterName, id);
   const Character& record = Record(id);
   const bool inUse = record.unlocked && id == GameManager::ins->UsedCharacter();
@@ -130,7 +137,7 @@ void ImageCharacterShop::Pay() {
     controller.UpdateDiamond(-Catalog(id).price, bought);
   else
     controller.UpdateCoin(-Catalog(id).price, bought);
-  if (!paid) PlayCue(kRefuseCue, kRefuseLayer);
+  if (!paid) animator->Play(kRefuse.state, kRefuse.layer, 0.0f);
 }
 
 // The video may end long after the press (a card the player watches), when this row may show
@@ -146,8 +153,6 @@ void ImageCharacterShop::WatchVideo() {
     }
     ImageCharacterShop* shown = row.get();
     if (shown && shown->id == character && shown->object().activeInHierarchy())
-      shown->PlayCue(kVideoNotFinishedCue, kVideoNoteLayer);
+      shown->animator->Play(kVideoNote.state, kVideoNote.layer, 0.0f);
   });
 }
-
-void ImageCharacterShop::PlayCue(const char* cue, int layer) { animator->Play(cue, layer, 0.0f); }

@@ -57,5 +57,4 @@ class ImageCharacterShop : public PoolItem, public engine::ui::Bindable {
   // Coins or diamonds through the match controller's balance operation for this cost.
   void Pay();
   void WatchVideo();
-  void PlayCue(const char* cue, int layer);
 };
