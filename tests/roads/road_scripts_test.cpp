@@ -61,6 +61,7 @@ TEST_P(RoadScripts, PlayThroughToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
                          ::testing::Values(Road{"FirstStart", {"first_start.txt", "later_start.txt"}},
                                            Road{"TwoPlayer", {"two_player.txt"}},
+                                           Road{"Shop", {"shop.txt"}},
                                            Road{"DemoWalk", {"demo_walk.txt"}, "--demo"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
