@@ -62,18 +62,21 @@ TEST_P(Tabs, ShowTheirCharactersAndHideTheirOwnButton) {
   OpenShop();
   ASSERT_TRUE(game.Tap(kShop + "/" + c.from));
   ASSERT_TRUE(game.Tap(kShop + "/" + c.button));
-  for (const std::string* tab : {&kCoinTab, &kDiamondTab, &kVideoTab}) EXPECT_EQ(game.IsActive(*tab), tab == c.tab) << *tab;
+  for (const std::string* tab : {&kCoinTab, &kDiamondTab, &kVideoTab})
+    EXPECT_EQ(game.IsActive(*tab), tab == c.tab) << *tab;
   for (const char* button : {"coinBtn", "diamondBtn", "videoBtn"})
     EXPECT_EQ(game.IsActive(kShop + "/" + button), std::string(button) != c.button) << button;
   EXPECT_EQ(Listed(*c.tab), c.listed);
   EXPECT_EQ(TabReads(*c.tab), c.reads);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shop, Tabs,
-                         ::testing::Values(TabCase{"Coins", "diamondBtn", "coinBtn", &kCoinTab, {1, 2, 3, 4, 5}, {"300", "600", "1000", "1500", "2500"}},
-                                           TabCase{"Diamonds", "videoBtn", "diamondBtn", &kDiamondTab, {6, 7, 8}, {"20", "40", "60"}},
-                                           TabCase{"Videos", "diamondBtn", "videoBtn", &kVideoTab, {9, 10, 11}, {"0/3", "0/4", "0/5"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shop, Tabs,
+    ::testing::Values(
+        TabCase{"Coins", "diamondBtn", "coinBtn", &kCoinTab, {1, 2, 3, 4, 5}, {"300", "600", "1000", "1500", "2500"}},
+        TabCase{"Diamonds", "videoBtn", "diamondBtn", &kDiamondTab, {6, 7, 8}, {"20", "40", "60"}},
+        TabCase{"Videos", "diamondBtn", "videoBtn", &kVideoTab, {9, 10, 11}, {"0/3", "0/4", "0/5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterShopTest, OwnedCharactersReadSelectAndTheOneInUseShowsTheTick) {
   Own({kBolt, kMochi, kFrost}, kMochi);
@@ -111,9 +114,8 @@ struct PurchaseCase {
   const char* name;
   const std::string* tab;
   const char* tabButton;  // nothing for the coin tab, where the shop opens
-  int position;  // of the row in its tab
-  int character;
-  int coins, diamonds;  // before
+  int character;          // on the tab's first row
+  int coins, diamonds;    // before
   bool bought;
 };
 void PrintTo(const PurchaseCase& c, std::ostream* out) { *out << c.name; }
@@ -131,7 +133,7 @@ TEST_P(Purchases, TakeThePriceOrChangeNothing) {
   if (c.tabButton) {
     ASSERT_TRUE(game.Tap(kShop + "/" + c.tabButton));
   }
-  const std::string row = Row(*c.tab, c.position);
+  const std::string row = Row(*c.tab, 0);
   const float restX = game.Find(row + "/characterPrice")->transform().localPosition().x;
   const std::string storedBefore = StoredCharacters();
   const std::string price = std::to_string(info.price);
@@ -172,10 +174,11 @@ TEST_P(Purchases, TakeThePriceOrChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, Purchases,
-                         ::testing::Values(PurchaseCase{"ExactCoins", &kCoinTab, nullptr, 0, kBolt, 300, 0, true},
-                                           PurchaseCase{"OneCoinShort", &kCoinTab, nullptr, 0, kBolt, 299, 0, false},
-                                           PurchaseCase{"DiamondsToSpare", &kDiamondTab, "diamondBtn", 0, kNova, 0, 35, true},
-                                           PurchaseCase{"OneDiamondShort", &kDiamondTab, "diamondBtn", 0, kNova, 5000, 19, false}),
+                         ::testing::Values(PurchaseCase{"ExactCoins", &kCoinTab, nullptr, kBolt, 300, 0, true},
+                                           PurchaseCase{"OneCoinShort", &kCoinTab, nullptr, kBolt, 299, 0, false},
+                                           PurchaseCase{"DiamondsToSpare", &kDiamondTab, "diamondBtn", kNova, 0, 35, true},
+                                           PurchaseCase{"OneDiamondShort", &kDiamondTab, "diamondBtn", kNova, 5000, 19,
+                                                        false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A view counts only when the video was watched to its end; the view that reaches the price

@@ -33,7 +33,14 @@ void SetMaterial(Collider2D& c, const BodyPartTuning& part) {
 }
 
 // Draw order inside a fighter: the side's ring behind the leg behind the foot behind the head.
-enum SortingOrder { kRingOrder = 9, kLegOrder = 10, kFootOrder = 11, kHeadOrder = 12, kEffectOrder = 13, kMarkerOrder = 14 };
+enum SortingOrder {
+  kRingOrder = 9,
+  kLegOrder = 10,
+  kFootOrder = 11,
+  kHeadOrder = 12,
+  kEffectOrder = 13,
+  kMarkerOrder = 14
+};
 
 // The foot art's shoe is 0.6 units long; longer feet stretch it.
 constexpr float kFootArtWidth = 0.6f;

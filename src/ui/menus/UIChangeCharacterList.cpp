@@ -32,9 +32,10 @@ void UIChangeCharacterList::UpdateRows() {
 
 std::optional<size_t> UIChangeCharacterList::FocusedRow() const {
   const engine::ui::Selectable* focused = engine::ui::UiInput::Of(scene()).focused();
+  if (!focused) return std::nullopt;
   const auto& rows = characters.rows();
   for (size_t position = 0; position < rows.size(); ++position)
-    if (focused && focused == rows[position]->buyBtn.get()) return position;
+    if (focused == rows[position]->buyBtn.get()) return position;
   return std::nullopt;
 }
 
@@ -43,7 +44,10 @@ std::optional<size_t> UIChangeCharacterList::FocusedRow() const {
 void UIChangeCharacterList::KeepFocusNear(size_t position) {
   const auto& rows = characters.rows();
   engine::ui::UiInput& input = engine::ui::UiInput::Of(scene());
-  const auto take = [&](size_t at) { return at < rows.size() && rows[at]->buyBtn->CanFocus() && input.SetFocus(rows[at]->buyBtn.get()); };
+  const auto take = [&](size_t at) {
+    engine::ui::Button* button = at < rows.size() ? rows[at]->buyBtn.get() : nullptr;
+    return button && button->CanFocus() && input.SetFocus(button);
+  };
   for (size_t distance = 0; distance < rows.size(); ++distance)
     if (take(position + distance) || (distance <= position && take(position - distance))) return;
 }
