@@ -10,10 +10,12 @@
 #include "ui/hud/UITwoPlayerIngame.h"
 #include "ui/menus/ChangeMapScrollView.h"
 #include "ui/menus/HeroChange.h"
+#include "ui/menus/ImageCharacterShop.h"
 #include "ui/menus/MapItemCell.h"
 #include "ui/menus/UI.h"
 #include "ui/menus/UIChange.h"
 #include "ui/menus/UIChangeCharacter.h"
+#include "ui/menus/UIChangeCharacterList.h"
 #include "ui/menus/UIChangeMap.h"
 #include "ui/menus/UIGeneral.h"
 #include "ui/menus/UIGeneralSetting.h"
@@ -40,6 +42,10 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIGeneralSetting>("UIGeneralSetting");
   library.RegisterComponent<UISetting>("UISetting");
   library.RegisterComponent<UIChangeCharacter>("UIChangeCharacter");
+  library.RegisterComponent<UIChangeCharacterCoin>("UIChangeCharacterCoin");
+  library.RegisterComponent<UIChangeCharacterDiamond>("UIChangeCharacterDiamond");
+  library.RegisterComponent<UIChangeCharacterVideo>("UIChangeCharacterVideo");
+  library.RegisterComponent<ImageCharacterShop>("ImageCharacterShop");
   library.RegisterComponent<UIMission>("UIMission");
   library.RegisterComponent<UITwoPlayer>("UITwoPlayer");
   library.RegisterComponent<UIChangeMap>("UIChangeMap");

@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     // The first press shows the focus on home's default, the two-player button.
     ::testing::Values(ScreenCase{"OneForAll", {Down, Down}, "home/oneForAllBtn", "oneForAll", "backBtn"},
                       ScreenCase{"Rumble", {Down, Right, Down}, "home/rumbleBtn", "rumble", "backBtn"},
-                      ScreenCase{"Characters", {Down, Down, Down}, "home/changeCharacterBtn", "changeCharacter", "backBtn"},
+                      ScreenCase{"Characters", {Down, Down, Down}, "home/changeCharacterBtn", "changeCharacter",
+                                 "changeCharacterCoin/content/Content/characterImage0/buyBtn"},
                       ScreenCase{"Missions", {Down, Down, Down, Down}, "generalSetting/missionBtn2", "mission", "backBtn"},
                       ScreenCase{"NoConnection", {Down, Right}, "home/onlineBtn", "noInternet", "tryAgainBtn"}),
     [](const auto& info) { return std::string(info.param.name); });
