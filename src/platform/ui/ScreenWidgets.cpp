@@ -218,10 +218,11 @@ void ReadAnimator(const ScreenLibrary& library, const ContentNode& node, Object&
   if (const auto v = node.Find("speed")) animator.SetSpeed(v->Float(NumberRange::Between(-100, 100)));
 }
 
-// {"design": [w, h], "fit": "letterbox"|"expand", "order", "modal"}.
-void ReadCanvas(const ContentNode& node, Object& object) {
+// {"design": [w, h], "fit": "letterbox"|"expand", "order", "modal"}; the focus ring is the library's.
+void ReadCanvas(const ScreenLibrary& library, const ContentNode& node, Object& object) {
   node.AllowOnly({"design", "fit", "order", "modal"});
   CanvasSettings settings;
+  settings.focusRing = library.focusRing();
   if (const auto v = node.Find("fit"))
     settings.fitMode = v->Named<CanvasFit::Mode>({{"letterbox", CanvasFit::Mode::Letterbox}, {"expand", CanvasFit::Mode::Expand}});
   if (const auto v = node.Find("design")) settings.designSize = v->Vector(NumberRange::Between(1, 100000));
@@ -290,7 +291,7 @@ void ReadPressFeedback(ScreenLibrary& library, const ContentNode& node, Object& 
 
 void ScreenBuilder::AddWidgets(const std::string& fileName, const ContentNode& node, Object& object) const {
   if (const auto v = node.Find("rect")) ReadRect(*v, object);
-  if (const auto v = node.Find("canvas")) ReadCanvas(*v, object);
+  if (const auto v = node.Find("canvas")) ReadCanvas(library_, *v, object);
   if (const auto v = node.Find("image")) ReadImage(library_, *v, object);
   if (const auto v = node.Find("text")) ReadText(library_, *v, object);
   if (const auto v = node.Find("button")) ReadButton(*v, object);
