@@ -11,6 +11,7 @@
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LetterGrid.h"
 #include "platform/ui/PressFeedback.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 #include "platform/ui/Widgets.h"
 
 namespace engine::ui {
@@ -260,13 +262,48 @@ T& Carrying(Object& object, const ContentNode& pathNode, const char* kind) {
   return *component;
 }
 
-// {"default": a focusable below, "back": a button below}: the screen's first focus for keys and
-// pads, and what Escape and pad B press.
+// {"default": a focusable below, "back": a button below, "start": whether pad Start goes back
+// too, "letterGrid": a letter grid below}: the screen's first focus for keys and pads, what
+// Escape and pad B press, and the letters a pad types into its text fields with.
 void ReadFocusScope(const ContentNode& node, Object& object) {
-  node.AllowOnly({"default", "back"});
+  node.AllowOnly({"default", "back", "start", "letterGrid"});
   auto& scope = object.AddComponent<FocusScope>();
   if (const auto v = node.Find("default")) scope.defaultFocus = &Carrying<Selectable>(object, *v, "focusable widget");
   if (const auto v = node.Find("back")) scope.backButton = &Carrying<Button>(object, *v, "button");
+  if (const auto v = node.Find("start")) scope.backOnStart = v->Bool();
+  if (const auto v = node.Find("letterGrid")) scope.letterGrid = &Carrying<LetterGrid>(object, *v, "letter grid");
+}
+
+// The label of a key of a letter grid: the first text at or below the button.
+Text* KeyLabelOf(Object& key) {
+  if (Text* text = key.GetComponent<Text>()) return text;
+  return key.GetComponentInChildren<Text>(true);
+}
+
+// {"preview": a text below, "space", "delete", "done", "shift" (if wanted): buttons below}.
+// Every other button below is a letter key that types the one character of its label.
+void ReadLetterGrid(const ContentNode& node, Object& object) {
+  node.AllowOnly({"preview", "space", "delete", "done", "shift"});
+  auto& grid = object.AddComponent<LetterGrid>();
+  grid.preview = &Carrying<Text>(object, node.Member("preview"), "text");
+  grid.spaceKey = &Carrying<Button>(object, node.Member("space"), "button");
+  grid.deleteKey = &Carrying<Button>(object, node.Member("delete"), "button");
+  grid.doneKey = &Carrying<Button>(object, node.Member("done"), "button");
+  if (const auto v = node.Find("shift")) grid.shiftKey = &Carrying<Button>(object, *v, "button");
+  std::vector<Button*> buttons;
+  object.GetComponentsInChildren<Button>(buttons, true);
+  int letters = 0;
+  for (Button* key : buttons) {
+    if (key == grid.spaceKey.get() || key == grid.deleteKey.get() || key == grid.doneKey.get() ||
+        key == grid.shiftKey.get())
+      continue;
+    Text* label = KeyLabelOf(key->object());
+    if (!label || utf8::CodePointCount(label->text()) != 1)
+      node.Fail("takes " + key->object().name() + " for a letter key, but its label is not one character");
+    grid.AddLetterKey(*key, *label);
+    ++letters;
+  }
+  if (letters == 0) node.Fail("has no letter keys: buttons below it labelled with one character each");
 }
 
 // true or {"scale", "pressSeconds", "releaseSeconds", "pressedSprite"}.
@@ -302,6 +339,7 @@ void ScreenBuilder::AddWidgets(const std::string& fileName, const ContentNode& n
   if (const auto v = node.Find("scrollList")) ReadScrollList(*v, object);
   if (const auto v = node.Find("mask"); v && v->Bool()) RectMask::On(object);
   if (const auto v = node.Find("pressFeedback")) ReadPressFeedback(library_, *v, object);
+  if (const auto v = node.Find("letterGrid")) ReadLetterGrid(*v, object);
   if (const auto v = node.Find("focusScope")) ReadFocusScope(*v, object);
 }
 
