@@ -61,6 +61,8 @@ TEST_P(RoadScripts, PlayThroughToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
                          ::testing::Values(Road{"FirstStart", {"first_start.txt", "later_start.txt"}},
                                            Road{"TwoPlayer", {"two_player.txt"}},
+                                           Road{"TwoPlayerByKeys", {"two_player_keys.txt"}},
+                                           Road{"TwoPlayerByPads", {"two_player_pad.txt"}},
                                            Road{"DemoWalk", {"demo_walk.txt"}, "--demo"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
