@@ -26,7 +26,6 @@ class ScriptPads {
   void Set(int pad, PadButton button, bool down);
   // Whether the pads are SDL's virtual controllers (false until one is plugged in).
   bool areVirtual() const { return !virtual_.empty(); }
-  int plugged() const { return plugged_; }
 
  private:
   bool StartSdl();

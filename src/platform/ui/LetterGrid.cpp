@@ -53,8 +53,6 @@ LetterGrid* LetterGrid::For(const Object& field) {
   return nullptr;
 }
 
-bool LetterGrid::isOpen() const { return object().activeSelf() && field_; }
-
 void LetterGrid::Open(InputField& field) {
   field_ = &field;
   field.ActivateInputField();

@@ -31,14 +31,12 @@ class LetterGrid : public Component {
   // A key that types what its label shows (one character; letters in capitals).
   void AddLetterKey(Button& key, Text& label);
 
+  // Opens over the field and starts its editing.
   void Open(InputField& field);
+  // Ends the field's editing and closes.
   void Close();
-  bool isOpen() const;
-  InputField* field() const { return field_.get(); }
-  // Whether the letter keys type capitals now.
-  bool capitals() const { return capitals_; }
 
-  // The open grid that types into the field's text: the one its nearest FocusScope names.
+  // The grid that types into the field: the one its nearest FocusScope names, or nullptr.
   static LetterGrid* For(const Object& field);
 
  protected:
