@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "../platform/ui/ScreenRectOf.h"
@@ -87,28 +88,35 @@ TEST_P(FocusRingTest, ShowsInTwoTonesThatStandOutFromWhatIsAround) {
   const float halfW = laid.w * ring.lift / 2, halfH = laid.h * ring.lift / 2;
   const float out = (ring.gap + 2 * ring.outline + ring.width) * scale;
   const float cx = laid.x + laid.w / 2, cy = laid.y + laid.h / 2;
-  const float top = cy - halfH - out, left = cx - halfW - out;
+  const float top = cy - halfH - out, bottom = cy + halfH + out, left = cx - halfW - out, right = cx + halfW + out;
 
   SDL_Surface* shot = IMG_Load(file.string().c_str());
   ASSERT_NE(shot, nullptr) << IMG_GetError();
   SDL_LockSurface(shot);
-  // Across the top side downwards, and across the left side rightwards: the pixel just outside,
-  // the outer dark band, the light band.
+  // Across each side from outside inwards, at its middle: the pixel just outside, the outer
+  // dark band, the light band. A side at the edge of the screen has nothing outside it.
   struct Side {
     const char* name;
     float x0, y0, dx, dy;
   };
-  for (const Side& side : {Side{"top", cx, top, 0, 1}, Side{"left", left, cy, 1, 0}}) {
-    const auto at = [&](float inward) {
-      return PixelAt(shot, int(std::floor(side.x0 + side.dx * inward)), int(std::floor(side.y0 + side.dy * inward)));
+  int sidesSeen = 0;
+  for (const Side& side : {Side{"top", cx, top, 0, 1}, Side{"bottom", cx, bottom, 0, -1}, Side{"left", left, cy, 1, 0},
+                           Side{"right", right, cy, -1, 0}}) {
+    const auto at = [&](float inward) -> std::optional<Rgb> {
+      const int x = int(std::floor(side.x0 + side.dx * inward)), y = int(std::floor(side.y0 + side.dy * inward));
+      if (x < 0 || y < 0 || x >= shot->w || y >= shot->h) return std::nullopt;
+      return PixelAt(shot, x, y);
     };
-    const Rgb around = at(-2.5f * scale);
-    const Rgb dark = at(ring.outline * scale / 2);
-    const Rgb light = at((ring.outline + ring.width / 2) * scale);
-    EXPECT_GE(Contrast(dark, light), 3) << side.name << ": dark " << dark << ", light " << light;
-    EXPECT_GE(std::max(Contrast(dark, around), Contrast(light, around)), 3)
-        << side.name << ": dark " << dark << ", light " << light << " on " << around;
+    const auto around = at(-2.5f * scale);
+    const auto dark = at(ring.outline * scale / 2);
+    const auto light = at((ring.outline + ring.width / 2) * scale);
+    if (!around || !dark || !light) continue;
+    ++sidesSeen;
+    EXPECT_GE(Contrast(*dark, *light), 3) << side.name << ": dark " << *dark << ", light " << *light;
+    EXPECT_GE(std::max(Contrast(*dark, *around), Contrast(*light, *around)), 3)
+        << side.name << ": dark " << *dark << ", light " << *light << " on " << *around;
   }
+  EXPECT_GE(sidesSeen, 2) << "the ring lies off the screen";
   SDL_UnlockSurface(shot);
   SDL_FreeSurface(shot);
 }
