@@ -23,7 +23,7 @@ constexpr size_t kMaxObjects = 20000;
 
 const std::initializer_list<std::string_view> kNodeKeys = {
     "name",   "active",      "rect",       "canvas",   "image",     "text",   "button",   "inputField",
-    "slider", "scrollView",  "scrollList", "mask",     "pressFeedback", "focusScope", "animator",  "component",
+    "slider", "scrollView",  "scrollList", "mask",     "pressFeedback", "letterGrid", "focusScope", "animator",  "component",
     "components", "values", "sprites", "children"};
 
 // Replaces every text that is exactly "$key" by the parameter of that name, noting which were used.

@@ -37,9 +37,24 @@ ScreenLibrary::ScreenLibrary(Scene& scene, std::filesystem::path folder) : scene
 
 ScreenLibrary::~ScreenLibrary() = default;
 
+namespace {
+// {"color", "outlineColor", "width", "outline", "gap", "radius", "lift"}, each over the default.
+void ReadFocusRing(const ContentNode& node, FocusRingStyle& ring) {
+  node.AllowOnly({"color", "outlineColor", "width", "outline", "gap", "radius", "lift"});
+  if (const auto v = node.Find("color")) ring.color = v->Colour();
+  if (const auto v = node.Find("outlineColor")) ring.outlineColor = v->Colour();
+  if (const auto v = node.Find("width")) ring.width = v->Float(NumberRange::Between(1, 40));
+  if (const auto v = node.Find("outline")) ring.outline = v->Float(NumberRange::Between(0, 40));
+  if (const auto v = node.Find("gap")) ring.gap = v->Float(NumberRange::Between(0, 40));
+  if (const auto v = node.Find("radius")) ring.cornerRadius = v->Float(NumberRange::Between(0, 200));
+  if (const auto v = node.Find("lift")) ring.lift = v->Float(NumberRange::Between(1, 2));
+}
+}  // namespace
+
 void ScreenLibrary::ReadShared(const ContentReader& common) {
   const ContentNode root = common.root();
-  root.AllowOnly({"styles", "templates", "animations"});
+  root.AllowOnly({"styles", "templates", "animations", "focusRing"});
+  if (const auto ring = root.Find("focusRing")) ReadFocusRing(*ring, focusRing_);
   if (const auto styles = root.Find("styles")) {
     // "default" first: every other style starts from it, as every label does.
     if (const auto base = styles->Find("default")) ReadTextStyle(*base, styles_["default"]);

@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
 #include "platform/io/Json.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ void ReadTextStyle(const ContentNode& node, ScreenTextStyle& style);
 // can include another file ({"file": "home.json"}) or copy a template ({"use": "bigButton",
 // "with": {"label": "Play"}}), and an entry of children can stand for a node per index
 // ({"repeat": 5, "step": [64, 0], "nodes": [...]}, see RepeatEntry). The folder's "common.json" holds what every file shares: text
-// styles, templates and animations. See content/screens/README.md for the format.
+// styles, templates, animations and the focus ring. See content/screens/README.md for the format.
 //
 // Building a file makes its objects, then lets every Bindable component bind its fields; any
 // fault in the file or in the binding throws a ContentError naming the file, the node and the
@@ -73,6 +74,8 @@ class ScreenLibrary {
   // there is none.
   const Template* FindTemplate(const std::string& fileName, std::string_view name) const;
   const ScreenTextStyle* FindStyle(std::string_view name) const;
+  // The focus ring of every canvas the files make: common.json's "focusRing" over the default.
+  const FocusRingStyle& focusRing() const { return focusRing_; }
   std::shared_ptr<const AnimatorController> FindAnimation(std::string_view name) const;
   const ComponentFactory* FindFactory(std::string_view name) const;
 
@@ -112,6 +115,7 @@ class ScreenLibrary {
   std::map<std::string, ScreenTextStyle, std::less<>> styles_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> animations_;
   std::set<std::string> artPaths_;
+  FocusRingStyle focusRing_;
   Handle<Object> scratch_;
 };
 

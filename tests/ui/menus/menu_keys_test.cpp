@@ -73,7 +73,7 @@ struct ScreenCase {
 
 class ScreensByPad : public MenuKeysTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(ScreensByPad, StartOnTheirDefaultAndGoBackWithB) {
+TEST_P(ScreensByPad, StartOnTheirDefaultAndGoBackWithBToTheButtonThatOpenedThem) {
   const ScreenCase& c = GetParam();
   game.app().device().SetNetworkReachableOverride([] { return false; });
   const std::string opener = std::string("UI/mainMenu/") + c.opener;
@@ -86,6 +86,7 @@ TEST_P(ScreensByPad, StartOnTheirDefaultAndGoBackWithB) {
   game.Pad(PadButton::B);
   EXPECT_FALSE(game.IsActive(screen));
   EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+  EXPECT_TRUE(Focus(opener));
 }
 
 INSTANTIATE_TEST_SUITE_P(
