@@ -2,10 +2,17 @@
 // game: the fourteen chest operations, the reveal when an opening ends, the aura's four layers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "builders/ScreenClasses.h"
+#include "platform/core/Scene.h"
+#include "platform/io/ContentError.h"
+#include "platform/io/Files.h"
+#include "platform/ui/ScreenLibrary.h"
 #include "platform/ui/SkeletonAnimation.h"
 #include "profile/GameManager.h"
+#include "support/TemporaryDirectory.h"
 #include "RewardPieces.h"
 #include "ui/modes/AuraAnim.h"
 #include "ui/modes/ChestAnim.h"
@@ -146,6 +153,38 @@ TEST_F(RewardChestTest, TheAuraStartsNothingWhenShownAndPlaysItsFourLayersTogeth
   }
   game.Frames(600);
   for (int track = 0; track < 4; ++track) EXPECT_NEAR(aura.anim->GetCurrent(track)->time, 10, 0.01) << track;
+}
+
+// A name in the screen file that the skeleton lacks would leave a claim screen's chest standing
+// still: the start stops instead, naming the field.
+TEST(RewardPieceFiles, AChestOrAnAuraNamingAnAnimationItsSkeletonLacksStopsTheStart) {
+  testing_support::TemporaryDirectory folder;
+  std::filesystem::copy(KP_CONTENT_DIR "/screens", folder.path(), std::filesystem::copy_options::recursive);
+  struct Case {
+    const char* node;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"name": "chest", "use": "rewardChest", "values": {"h3_2": "frost_opne"}})",
+       "claim.json, claim/chest/h3_2: names no animation of the chest's skeleton: \"frost_opne\""},
+      {R"({"name": "aura", "component": "AuraAnim", "values": {"a1": "raysTurn", "a1_2": "glowPulse", "a3": "twinkle", "decor1": "ringSpin"},
+           "children": [{"name": "anim", "skeleton": "skeletons/aura.json"}]})",
+       "claim.json, claim/aura/a3: names no animation of the aura's skeleton: \"twinkle\""},
+  };
+  for (const Case& c : cases) {
+    engine::Files::WriteAtomic(folder / "claim.json", std::string(R"({"imports": ["rewards.json"], "root": {"name": "claim", "children": [)") +
+                                                          c.node + "]}}");
+    engine::Scene scene;
+    engine::ui::ScreenLibrary library(scene, folder.path());
+    RegisterScreenClasses(library);
+    std::string message;
+    try {
+      library.Build("claim.json");
+    } catch (const engine::ContentError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, c.message);
+  }
 }
 
 }  // namespace
