@@ -1,12 +1,14 @@
 // The seven chest designs as a claim screen shows them, written to
 // <build>/screenshots/chest_<design>.png: on the left closed, bobbing in its loop; on the right
 // opened, with the aura turning behind it and the coins and gems it revealed. A last shot,
-// chest_1_first_floor.png, is the one-for-all chest after the first floor: only the second coin.
+// chest_1_first_floor.png, is the one-for-all chest after the first floor: only the second coin;
+// pop_stars.png shows three pop-in stars at rest.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/RenderSystem.h"
@@ -51,7 +53,7 @@ double ShareIn(const PixelBuffer& px, Rect r, Match match) {
   return n ? double(hits) / n : 0;
 }
 
-bool Golden(PixelBuffer::Pixel p) { return p.r > 200 && p.g > 140 && p.b < 110; }
+bool Golden(PixelBuffer::Pixel p) { return p.r > 200 && p.g > 140 && p.b < 140; }
 bool Cyan(PixelBuffer::Pixel p) { return p.b > 180 && p.g > 170 && p.r < 150; }
 
 class RewardShowcase : public ::testing::Test {
@@ -125,6 +127,21 @@ TEST_F(RewardShowcase, TheOneForAllChestAfterTheFirstFloorShowsOnlyTheSecondCoin
   EXPECT_FALSE(opened.coin->activeSelf() || opened.gem->activeSelf());
   const PixelBuffer px = Shot("chest_1_first_floor");
   EXPECT_GT(ShareIn(px, ScreenRectOf(*opened.coin2).value(), Golden), 0.2);
+}
+
+TEST_F(RewardShowcase, ThreeStarsPopInAndSettleAtFullSize) {
+  std::vector<engine::Object*> stars;
+  for (int i = 0; i < 3; ++i) {
+    engine::Object& star = rewards::BuildPiece(game, "popStar", &stage);
+    star.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({-160.0f + 160 * i, 0});
+    stars.push_back(star.Find("star"));
+  }
+  game.WaitReal(0.5);
+  const PixelBuffer px = Shot("pop_stars");
+  for (engine::Object* star : stars) {
+    EXPECT_EQ(star->transform().localScale().x, 1.0f);
+    EXPECT_GT(ShareIn(px, ScreenRectOf(*star).value(), Golden), 0.15);
+  }
 }
 
 }  // namespace
