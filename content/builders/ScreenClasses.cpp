@@ -26,6 +26,9 @@
 #include "ui/menus/UINoInternet.h"
 #include "ui/menus/UISetting.h"
 #include "ui/menus/UITwoPlayer.h"
+#include "ui/modes/AuraAnim.h"
+#include "ui/modes/ChestAnim.h"
+#include "ui/modes/StarAnim.h"
 #include "ui/modes/UILoading2P.h"
 #include "ui/modes/UIOneForAll.h"
 #include "ui/modes/UIOnline.h"
@@ -58,6 +61,10 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIRumble>("UIRumble");
   library.RegisterComponent<UILoading2P>("UILoading2P");
   library.RegisterComponent<UITwoPlayerEndGame>("UITwoPlayerEndGame");
+  // The reward animations of the claim screens.
+  library.RegisterComponent<ChestAnim>("ChestAnim");
+  library.RegisterComponent<AuraAnim>("AuraAnim");
+  library.RegisterComponent<StarAnim>("StarAnim");
   library.RegisterComponent<UIIngame>("UIIngame");
   library.RegisterComponent<UIReady>("UIReady");
   library.RegisterComponent<UITwoPlayerIngame>("UITwoPlayerIngame");

@@ -20,6 +20,7 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/SkeletonAnimation.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
@@ -201,9 +202,10 @@ void ReadScrollView(const ScreenLibrary& library, const std::string& fileName, c
   view.SetCellTemplate(cellTemplate, container);
 }
 
-// {"controller": a shared animation} or {"states": [...]}, with "speed" and "scaledTime".
+// {"controller": a shared animation} or {"states": [...]}, with "speed", "scaledTime" and
+// "playOnEnable".
 void ReadAnimator(const ScreenLibrary& library, const ContentNode& node, Object& object) {
-  node.AllowOnly({"controller", "states", "speed", "scaledTime"});
+  node.AllowOnly({"controller", "states", "speed", "scaledTime", "playOnEnable"});
   std::shared_ptr<const AnimatorController> controller;
   if (const auto name = node.Find("controller")) {
     controller = library.FindAnimation(name->Text());
@@ -216,8 +218,25 @@ void ReadAnimator(const ScreenLibrary& library, const ContentNode& node, Object&
   }
   AnimatorSettings settings;
   if (const auto v = node.Find("scaledTime")) settings.unscaledTime = !v->Bool();
+  if (const auto v = node.Find("playOnEnable")) {
+    settings.playOnEnable = v->NonEmptyText();
+    if (!controller->Find(settings.playOnEnable)) v->Fail("names no state of the animation: \"" + settings.playOnEnable + "\"");
+  }
   auto& animator = object.AddComponent<Animator>(controller, settings);
   if (const auto v = node.Find("speed")) animator.SetSpeed(v->Float(NumberRange::Between(-100, 100)));
+}
+
+// "skeletons/chest.json" or {"data": that path, "scaledTime", "speed"}.
+void ReadSkeleton(ScreenLibrary& library, const ContentNode& node, Object& object) {
+  SkeletonAnimationSettings settings;
+  if (node.IsString()) {
+    object.AddComponent<SkeletonAnimation>(library.LoadSkeleton(node), settings);
+    return;
+  }
+  node.AllowOnly({"data", "scaledTime", "speed"});
+  if (const auto v = node.Find("scaledTime")) settings.unscaledTime = !v->Bool();
+  if (const auto v = node.Find("speed")) settings.timeScale = v->Float(NumberRange::Between(0, 100));
+  object.AddComponent<SkeletonAnimation>(library.LoadSkeleton(node.Member("data")), settings);
 }
 
 // {"design": [w, h], "fit": "letterbox"|"expand", "order", "modal"}; the focus ring is the library's.
@@ -336,6 +355,7 @@ void ScreenBuilder::AddWidgets(const std::string& fileName, const ContentNode& n
   if (const auto v = node.Find("slider")) ReadSlider(*v, object);
   if (const auto v = node.Find("scrollView")) ReadScrollView(library_, fileName, *v, object);
   if (const auto v = node.Find("animator")) ReadAnimator(library_, *v, object);
+  if (const auto v = node.Find("skeleton")) ReadSkeleton(library_, *v, object);
   if (const auto v = node.Find("scrollList")) ReadScrollList(*v, object);
   if (const auto v = node.Find("mask"); v && v->Bool()) RectMask::On(object);
   if (const auto v = node.Find("pressFeedback")) ReadPressFeedback(library_, *v, object);
