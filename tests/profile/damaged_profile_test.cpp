@@ -220,13 +220,14 @@ TEST_F(DamagedProfileTest, LostFirstRunMarkerKeepsTheSavedProfile) {
 
 TEST_F(DamagedProfileTest, FailedSaveKeepsTheValueForThisRun) {
   GameManager& gm = Start();
-  std::filesystem::create_directory(dir / ".Coin Key.tmp");  // the temporary cannot be made
+  std::filesystem::remove(dir / "Coin Key");
+  std::filesystem::create_directory(dir / "Coin Key");  // the new file cannot be renamed over it
   testing::internal::CaptureStderr();
   gm.SetCoin(55);
   EndFrame();
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save \"Coin Key\""), std::string::npos);
   EXPECT_EQ(gm.Coin(), 55);
-  EXPECT_EQ(EncryptHelper::LoadInt("Coin Key"), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Coin Key"));
 }
 
 }  // namespace

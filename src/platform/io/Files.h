@@ -28,7 +28,10 @@ class Files {
   // Replaces the file's whole content. The bytes go to a temporary file in the same folder,
   // which is flushed to the disk and renamed over the target, and the folder is flushed after
   // the rename: after a crash or a power cut at any moment the target holds either its old
-  // content or the new one, and once this returns, the new one.
+  // content or the new one, and once this returns, the new one. Each temporary file is new,
+  // under a name of its own, made without following a link: nothing that stands at a
+  // temporary name (a link planted there, a file or folder a crash left) is written through or
+  // blocks the save, and what crashed runs left is cleared at the first save into the folder.
   static void WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
 
   // One file's whole new content, for WriteAtomicAll.
@@ -45,9 +48,13 @@ class Files {
   // Whether `path` is a regular file holding exactly `bytes`. It is read without following a
   // link and without waiting on a pipe; anything that cannot be read does not hold them.
   static bool Holds(const std::filesystem::path& path, std::string_view bytes);
+  // Far above any file the game reads (a music clip is under 2 MB): no read is unbounded.
+  static constexpr size_t kMostBytes = 64 << 20;
   // The whole content, byte for byte (zero bytes kept). A file longer than `maxBytes` is a
-  // FileError(TooLarge), found without reading more than that.
-  static std::string ReadAll(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
+  // FileError(TooLarge), found without reading more than that. Only a regular file (or a link
+  // to one) is read: a pipe, a device or a folder at the path is a FileError(Io), found without
+  // waiting on it.
+  static std::string ReadAll(const std::filesystem::path& path, size_t maxBytes = kMostBytes);
   static bool Exists(const std::filesystem::path& path);
   // Moves a file, replacing what is at `to` (keeping a damaged save aside, for instance).
   static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
