@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -217,7 +218,7 @@ TEST_F(ScreenLibraryTest, FaultsInTheFileItselfAreNamedToo) {
        "bad.json, a.with.colour: is not a setting of the template"},
       {R"({"root": {"name": "a", "children": [{"file": "gone.json"}]}})", "bad.json, a.children[0].file: gone.json cannot be read"},
       {R"({"templates": {"loop": {"name": "l", "use": "loop"}}, "root": {"name": "a", "children": [{"name": "b", "use": "loop"}]}})",
-       "bad.json, a/b: templates use each other too deeply"},
+       "bad.json, a/b: makes a loop that never ends: template \"loop\" -> template \"loop\""},
       {R"({"root": {"name": "a/b"}})", "bad.json, root.name: must not hold '/' or '#'"},
       {R"({"root": {"name": "a", "rect": {"anchor": "middle"}}})", "bad.json, a.rect.anchor: must be one of center"},
       {R"({"root": {"name": "a", "button": {"hotkey": "ctrl"}}})", "bad.json, a.button.hotkey: names no key"},
@@ -229,6 +230,36 @@ TEST_F(ScreenLibraryTest, FaultsInTheFileItselfAreNamedToo) {
     Write("bad.json", c.file);
     const std::string message = FailureOf("bad.json");
     EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.file << " gave \"" << message << "\"";
+  }
+}
+
+// A file that includes itself, files that include each other, a template that uses itself: each
+// would nest without end. Through repeats and templates too, the loop is refused at once, with
+// the files and templates it runs through.
+TEST_F(ScreenLibraryTest, LoopsOfIncludesAndTemplatesAreRefusedAtOnceNamingTheLoop) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> files;  // a.json is built
+    const char* message;
+  };
+  const Case cases[] = {
+      {{{"a.json", R"({"root": {"name": "a", "children": [{"file": "a.json"}]}})"}},
+       "a.json, a.children[0].file: makes a loop that never ends: a.json -> a.json"},
+      {{{"a.json", R"({"root": {"name": "a", "children": [{"name": "x"}, {"file": "b.json"}]}})"},
+        {"b.json", R"({"root": {"name": "b", "children": [{"file": "a.json", "active": false}]}})"}},
+       "b.json, a/b.children[0].file: makes a loop that never ends: a.json -> b.json -> a.json"},
+      {{{"a.json", R"({"root": {"name": "a", "children": [{"repeat": 3, "nodes": [{"name": "r{i}"}, {"file": "b.json"}]}]}})"},
+        {"b.json", R"({"root": {"name": "b", "children": [{"file": "a.json"}]}})"}},
+       "b.json, a/b.children[0].file: makes a loop that never ends: a.json -> b.json -> a.json"},
+      {{{"a.json", R"({"templates": {"t": {"name": "t", "children": [{"file": "a.json"}]}}, "root": {"name": "a", "use": "t"}})"}},
+       "a.json, a.children[0].file: makes a loop that never ends: a.json -> template \"t\" -> a.json"},
+      {{{"a.json", R"({"templates": {"t": {"name": "t", "children": [{"name": "u", "use": "u"}]},
+                                    "u": {"name": "u", "children": [{"repeat": 2, "nodes": [{"name": "t{i}", "use": "t"}]}]}},
+                      "root": {"name": "a", "use": "t"}})"}},
+       "a.json, a/u/t0: makes a loop that never ends: template \"t\" -> template \"u\" -> template \"t\""},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [name, text] : c.files) Write(name, text);
+    EXPECT_EQ(FailureOf("a.json"), c.message) << c.files.front().second;
   }
 }
 
