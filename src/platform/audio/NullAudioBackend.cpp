@@ -44,14 +44,20 @@ void NullAudioBackend::ResumeTrack(Track& t) const {
 }
 
 void NullAudioBackend::Record(AudioEvent::Kind kind, const Track& track, float volume) {
-  events_.push_back(AudioEvent{kind, track.clip, track.loop, volume, false});
+  Keep(AudioEvent{kind, track.clip, track.loop, volume, false});
+}
+
+// The older half goes at once when the record is full: each request costs the same on average.
+void NullAudioBackend::Keep(AudioEvent event) {
+  if (events_.size() >= 2 * kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents);
+  events_.push_back(std::move(event));
 }
 
 int NullAudioBackend::Start(const AudioClip& clip, const VoiceSettings& voice) {
   for (size_t i = 0; i < channels_.size(); ++i) {
     if (StateOf(channels_[i]) != ChannelState::Free) continue;
     channels_[i] = Begin(clip, voice.loop);
-    events_.push_back(AudioEvent{AudioEvent::Kind::Play, clip.name(), voice.loop, voice.volume, voice.oneShot});
+    Keep(AudioEvent{AudioEvent::Kind::Play, clip.name(), voice.loop, voice.volume, voice.oneShot});
     return int(i);
   }
   return -1;

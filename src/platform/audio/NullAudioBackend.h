@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,18 @@ namespace engine {
 
 class Clock;
 
-// Plays nothing and records every request. A clip "sounds" for its length on the clock's
+// Plays nothing and records the requests. A clip "sounds" for its length on the clock's
 // real time (paused time not counted), so a test sees it end by running frames.
 class NullAudioBackend : public AudioBackend {
  public:
+  // The record keeps the latest requests: at least this many (once as many came), at most
+  // twice as many. A headless game runs for hours (a simulation of 100,000 rallies) on flat
+  // memory, and a test still sees far more than it looks at.
+  static constexpr size_t kKeptEvents = 4096;
+
   explicit NullAudioBackend(const Clock& clock, int channels = 16);
 
+  // In the order received, the oldest first.
   const std::vector<AudioEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
 
@@ -48,6 +55,7 @@ class NullAudioBackend : public AudioBackend {
   void PauseTrack(Track& track) const;
   void ResumeTrack(Track& track) const;
   void Record(AudioEvent::Kind kind, const Track& track, float volume = 1);
+  void Keep(AudioEvent event);
 
   const Clock& clock_;
   std::vector<Track> channels_;
