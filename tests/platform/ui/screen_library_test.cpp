@@ -210,7 +210,7 @@ TEST_F(ScreenLibraryTest, FaultsInTheFileItselfAreNamedToo) {
     const char* message;
   };
   const Case cases[] = {
-      {R"({"root": {"name": "a", "imgae": "x.svg"}})", "bad.json, a.imgae: is not a known setting here"},
+      {R"({"root": {"name": "a", "imgae": "x.svg"}})", "bad.json, a.imgae: is not a known setting here; did you mean \"image\"?"},
       {R"({"root": {"name": "a", "component": "Nope"}})", "bad.json, a.component: names no component the game knows"},
       {R"({"root": {"name": "a", "text": {"style": "huge"}}})", "bad.json, a.text.style: names no text style \"huge\""},
       {R"({"root": {"name": "a", "use": "bigButton", "with": {"label": "x"}}})", "bad.json, a.with: needs \"key\""},
@@ -224,7 +224,7 @@ TEST_F(ScreenLibraryTest, FaultsInTheFileItselfAreNamedToo) {
       {R"({"root": {"name": "a", "button": {"hotkey": "ctrl"}}})", "bad.json, a.button.hotkey: names no key"},
       {R"({"root": {"name": "a", "button": {"hotkey": ["m", "ctrl"]}}})", "bad.json, a.button.hotkey[1]: names no key"},
       {R"({"root": {"name": "a", "button": {"hotkey": []}}})", "bad.json, a.button.hotkey: needs at least 1 entry"},
-      {R"({"rooot": {}})", "bad.json, rooot: is not a known setting here"},
+      {R"({"rooot": {}})", "bad.json, rooot: is not a known setting here; did you mean \"root\"?"},
   };
   for (const Case& c : cases) {
     Write("bad.json", c.file);
@@ -260,6 +260,24 @@ TEST_F(ScreenLibraryTest, LoopsOfIncludesAndTemplatesAreRefusedAtOnceNamingTheLo
   for (const Case& c : cases) {
     for (const auto& [name, text] : c.files) Write(name, text);
     EXPECT_EQ(FailureOf("a.json"), c.message) << c.files.front().second;
+  }
+}
+
+// A file that is there but broken stops the build that includes it, naming the file and the fault.
+TEST_F(ScreenLibraryTest, ABrokenIncludedFileIsNamedWithItsFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"root": {"name": "panel", "imgae": "x.svg"}})",
+       "panel.json, menu/panel.imgae: is not a known setting here; did you mean \"image\"?"},
+      {R"({"root": {"name": "panel",)", "menu.json, menu.children[5].file: panel.json is not valid JSON"},
+      {R"({"rot": {"name": "panel"}})", "panel.json, rot: is not a known setting here; did you mean \"root\"?"},
+      {R"({"root": {"name": "panel", "rect": {"size": [1, "2"]}}})", "panel.json, menu/panel.rect.size[1]: must be"},
+  };
+  for (const auto& [panel, message] : cases) {
+    Write("panel.json", panel);
+    Menu::awoken = 0;
+    const std::string failure = FailureOf("menu.json");
+    EXPECT_EQ(failure.rfind(message, 0), 0u) << panel << " gave \"" << failure << "\"";
+    EXPECT_EQ(Menu::awoken, 0) << "the screen including the broken file woke up";
   }
 }
 
