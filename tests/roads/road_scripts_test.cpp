@@ -23,6 +23,7 @@ struct Road {
   const char* name;
   std::vector<const char*> scripts;  // in tests/roads, played in this order
   const char* options = "";          // besides --headless, --script and --data-dir
+  const char* lost = nullptr;        // a file of the data folder lost before each later script
 };
 
 std::string Quoted(const fs::path& path) {
@@ -47,6 +48,7 @@ TEST_P(RoadScripts, PlayThroughToTheEnd) {
   fs::create_directories(shots);
   const fs::path game = fs::path(KP_BINARY_DIR) / "kickpals";
   for (const char* script : road.scripts) {
+    if (road.lost && script != road.scripts.front()) fs::remove(data / road.lost);
     const fs::path file = fs::path(KP_SOURCE_DIR) / "tests" / "roads" / script;
     const fs::path log = shots / (std::string(script) + ".log");
     const std::string command = "cd " + Quoted(shots) + " && " + Quoted(game) + " --headless " + road.options +
@@ -61,6 +63,8 @@ TEST_P(RoadScripts, PlayThroughToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
                          ::testing::Values(Road{"FirstStart", {"first_start.txt", "later_start.txt"}},
                                            Road{"TwoPlayer", {"two_player.txt", "two_player_later.txt"}},
+                                           // The name and the profile outlive lost preferences.
+                                           Road{"LostPreferences", {"first_start.txt", "later_start.txt"}, "", "preferences.json"},
                                            Road{"DemoWalk", {"demo_walk.txt"}, "--demo"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
