@@ -180,6 +180,42 @@ TEST_F(DamagedProfileTest, OnlyTheDamagedValueIsResetAndWrittenBack) {
   }
 }
 
+// The other side of each bound the table above breaks: a value exactly at it is the player's,
+// loaded as stored and never reported. (Five characters, three map rows, seven ladder steps,
+// four floors.)
+TEST_F(DamagedProfileTest, ValuesExactlyAtTheirBoundsLoadAsStored) {
+  struct Case {
+    const char* key;
+    std::string stored;
+    std::function<void(GameManager&)> expectLoaded;
+  };
+  const Case cases[] = {
+      {"Used Character Key", "4", [](GameManager& gm) { EXPECT_EQ(gm.UsedCharacter(), 4); }},
+      {"Used Character Key", "0", [](GameManager& gm) { EXPECT_EQ(gm.UsedCharacter(), 0); }},
+      {"Used Map Key", "2", [](GameManager& gm) { EXPECT_EQ(gm.UsedMap(), 2); }},
+      {"Rumble Map Key", "7", [](GameManager& gm) { EXPECT_EQ(gm.RumbleMap(), 7); }},
+      {"One For All Floor Key", "4", [](GameManager& gm) { EXPECT_EQ(gm.OneForAllFloor(), 4); }},
+      {"One For All Floor Key", "0", [](GameManager& gm) { EXPECT_EQ(gm.OneForAllFloor(), 0); }},
+      {"Coin Key", "2147483647", [](GameManager& gm) { EXPECT_EQ(gm.Coin(), 2147483647); }},
+      {"Coin Key", " \t-2147483648\n", [](GameManager& gm) { EXPECT_EQ(gm.Coin(), -2147483648); }},
+      {"Name Key", std::string(1024, 'a'), [](GameManager& gm) { EXPECT_EQ(gm.Name().size(), 1024u); }},
+      {"Name Key", "Zo\xC3\xAB", [](GameManager& gm) { EXPECT_EQ(gm.Name(), "Zo\xC3\xAB"); }},
+      {"Name Key", "", [](GameManager& gm) { EXPECT_EQ(gm.Name(), ""); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.stored.substr(0, 20));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
+    MakeProfile();
+    run.reset();
+    WriteFileBytes(c.key, Scrambled(c.stored));
+    testing::internal::CaptureStderr();
+    GameManager& gm = Start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    c.expectLoaded(gm);
+    EXPECT_FALSE(engine::Files::Exists(dir / (std::string(c.key) + ".damaged")));
+  }
+}
+
 TEST_F(DamagedProfileTest, ProgressOutsideZeroAndTheTargetIsBroughtInsideAndStored) {
   Start().SetMissions({{0, -4, false, false}, {1, 2147483647, false, false}, {2, 3, false, false}});
   testing::internal::CaptureStderr();
