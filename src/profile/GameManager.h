@@ -27,8 +27,9 @@ class SavedValues;
 //
 // A damaged profile never stops the game and never costs the player a readable value: each
 // value that cannot be read is reported on stderr, kept aside as "<key>.damaged" and starts
-// again from its first-run value; the others load as stored. A failed save is reported and
-// the value lasts for the run.
+// again from its first-run value; the others load as stored. Values with no file at all (a
+// first start cut short) are named together in one line; with none at all, the first start is
+// made again. A failed save is reported and the value lasts for the run.
 class GameManager : public engine::Component {
  public:
   static engine::Handle<GameManager> ins;
