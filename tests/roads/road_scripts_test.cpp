@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
                                            Road{"TwoPlayer", {"two_player.txt", "two_player_later.txt"}},
                                            // The name and the profile outlive lost preferences.
                                            Road{"LostPreferences", {"first_start.txt", "later_start.txt"}, "", "preferences.json"},
+                                           // A first start cut short before one of its files landed.
+                                           Road{"UnfinishedFirstStart", {"first_frames.txt", "first_start.txt"}, "", "Coin Key"},
                                            Road{"DemoWalk", {"demo_walk.txt"}, "--demo"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
