@@ -25,6 +25,7 @@ struct Road {
   std::vector<const char*> scripts;  // in tests/roads, played in this order
   const char* options = "";          // besides --headless, --script and --data-dir
   bool windowed = false;
+  const char* lost = nullptr;        // a file of the data folder lost before each later script
 };
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
@@ -52,6 +53,7 @@ TEST_P(RoadScripts, PlayThroughToTheEnd) {
   fs::create_directories(shots);
   const fs::path game = fs::path(KP_BINARY_DIR) / "kickpals";
   for (const char* script : road.scripts) {
+    if (road.lost && script != road.scripts.front()) fs::remove(data / road.lost);
     const fs::path file = fs::path(KP_SOURCE_DIR) / "tests" / "roads" / script;
     const fs::path log = shots / (std::string(script) + ".log");
     const std::string environment = "XDG_CONFIG_HOME=" + Quoted(config.path()) +
@@ -71,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
                                            Road{"TwoPlayerByKeys", {"two_player_keys.txt"}},
                                            Road{"TwoPlayerByPads", {"two_player_pad.txt"}},
                                            Road{"Shop", {"shop.txt"}},
+                                           // The name and the profile outlive lost preferences.
+                                           Road{"LostPreferences", {"first_start.txt", "later_start.txt"}, "", false, "preferences.json"},
+                                           // A first start cut short before one of its files landed.
+                                           Road{"UnfinishedFirstStart", {"first_frames.txt", "first_start.txt"}, "", false, "Coin Key"},
                                            Road{"DemoWalk", {"demo_walk.txt"}, "--demo"},
                                            Road{"WindowKeepsItsPlace", {"window_left.txt", "window_back.txt"}, "", true}),
                          [](const auto& info) { return std::string(info.param.name); });

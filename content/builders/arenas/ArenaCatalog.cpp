@@ -62,6 +62,7 @@ ArenaCatalog ArenaCatalog::Read(const engine::ContentReader& file) {
   for (const ArenaTheme& theme : c.arenas) half = std::min(half, theme.variants.front().floorWidth / 2);
   for (const ContentNode& x : root.Member("oneForAllDividers").Items())
     c.oneForAllDividers.push_back(x.Float(NumberRange::Between(-half, half)));
+  file.RefuseUnknownMembers();
   return c;
 }
 
