@@ -17,7 +17,7 @@ const char* CommandLineUsage() {
          "                [--data-dir DIR] [--dev] [--seed N] [--simulate N] [--demo]\n"
          "  --frames N stops after N frames; a script sets its own length (its frames and wait\n"
          "  actions), so --frames and --script do not go together. --simulate plays rallies on\n"
-         "  its own: no --script, no --demo.\n";
+         "  its own: no --script, no --demo. --offline plays as if the device had no network.\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -37,6 +37,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.engineDemo = true;
     } else if (a == "--dev") {
       cl.app.developmentPlatform = true;
+    } else if (a == "--offline") {
+      cl.app.offline = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--frames") {
