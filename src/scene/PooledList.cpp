@@ -13,9 +13,12 @@ engine::ui::FocusScope* NearestScope(engine::Object& from) {
   return nullptr;
 }
 
-// Depth first, in sibling order: the widget a reader of the row meets first.
+// Depth first, in sibling order: the widget a reader of the row meets first that takes the
+// keys (a bar that only shows a value, or a button switched off, is passed by).
 engine::ui::Selectable* FirstFocusable(engine::Object& row) {
-  if (auto* selectable = row.GetComponent<engine::ui::Selectable>(); selectable && selectable->focusable) return selectable;
+  if (auto* selectable = row.GetComponent<engine::ui::Selectable>();
+      selectable && selectable->focusable && selectable->interactable())
+    return selectable;
   for (engine::Object* child : row.children())
     if (engine::ui::Selectable* found = FirstFocusable(*child)) return found;
   return nullptr;

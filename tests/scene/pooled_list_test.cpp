@@ -38,11 +38,13 @@ class WrongShelf : public Shelf {
   void Bind(engine::ui::NodeBinder& b) override { items.Bind(b, "content", "plain"); }
 };
 
-// The row's first widget takes no focus: the keys start on its button.
+// The row's first widgets take no keys (one is not focusable, one is switched off): the keys
+// start on its buy button.
 const char* kShelf = R"({
   "templates": {
     "item": {"component": "Item", "rect": {"size": [200, 80]}, "children": [
-      {"name": "infoBtn", "button": {"focusable": false}}, {"name": "buyBtn", "button": true}]},
+      {"name": "infoBtn", "button": {"focusable": false}}, {"name": "soldOutBtn", "button": {"interactable": false}},
+      {"name": "buyBtn", "button": true}]},
     "plain": {"rect": {"size": [200, 80]}}
   },
   "root": {"name": "shelf", "component": "Shelf", "focusScope": {"default": "closeBtn"}, "children": [
