@@ -49,6 +49,9 @@ PoolItem& PooledRows::Take(size_t position) {
 
 void PooledRows::Finish(engine::Object* firstRow) {
   if (engine::ui::ScrollList* list = list_.get()) list->ScrollToStart();
-  if (engine::ui::FocusScope* scope = NearestScope(*content_))
-    scope->defaultFocus = firstRow ? FirstFocusable(*firstRow) : fileDefaultFocus_.get();
+  engine::ui::FocusScope* scope = NearestScope(*content_);
+  if (!scope) return;
+  // Rows that take no keys (a result screen's mission list) leave the screen's own start.
+  engine::ui::Selectable* first = firstRow ? FirstFocusable(*firstRow) : nullptr;
+  scope->defaultFocus = first ? first : fileDefaultFocus_.get();
 }
