@@ -9,8 +9,10 @@
 #include "ui/hud/UIRumbleIngame.h"
 #include "ui/hud/UITwoPlayerIngame.h"
 #include "ui/menus/ChangeMapScrollView.h"
+#include "ui/menus/EndgameMissionImage.h"
 #include "ui/menus/HeroChange.h"
 #include "ui/menus/MapItemCell.h"
+#include "ui/menus/MissionImage.h"
 #include "ui/menus/UI.h"
 #include "ui/menus/UIChange.h"
 #include "ui/menus/UIChangeCharacter.h"
@@ -59,4 +61,6 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIOnlineIngame>("UIOnlineIngame");
   library.RegisterComponent<UIOneForAllIngame>("UIOneForAllIngame");
   library.RegisterComponent<UIRumbleIngame>("UIRumbleIngame");
+  library.RegisterComponent<MissionImage>("MissionImage");
+  library.RegisterComponent<EndgameMissionImage>("EndgameMissionImage");
 }

@@ -62,15 +62,15 @@ TEST_F(AtHome, TwoPlayerLeadsToTheTwoPlayerSetUp) {
   EXPECT_EQ(GameController::ins->gameMode, GameMode::TwoPlayer);
 }
 
-TEST_F(AtHome, BothMissionButtonsOpenTheMissionsOverHomeAndBackClosesThem) {
+TEST_F(AtHome, BothMissionButtonsOpenTheMissionsOverHomeAndCloseClosesThem) {
   for (const char* button : {"UI/mainMenu/generalSetting/missionBtn", "UI/mainMenu/generalSetting/missionBtn2"}) {
     ASSERT_TRUE(game.Tap(button));
     EXPECT_TRUE(game.IsActive("UI/mainMenu/mission"));
     EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));  // underneath
-    EXPECT_EQ(game.Text("UI/mainMenu/mission/panel/body"), "Coming soon!");
+    EXPECT_TRUE(game.IsActive("UI/mainMenu/mission/content/Content/missionPrfb0"));
     // The overlay is modal: home cannot be tapped through it.
     EXPECT_FALSE(game.Tap("UI/mainMenu/home/rumbleBtn"));
-    ASSERT_TRUE(game.Tap("UI/mainMenu/mission/backBtn"));
+    ASSERT_TRUE(game.Tap("UI/mainMenu/mission/closeBtn"));
     EXPECT_FALSE(game.IsActive("UI/mainMenu/mission"));
     EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
     EXPECT_TRUE(game.IsActive("UI/mainMenu/generalSetting"));
