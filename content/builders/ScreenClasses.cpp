@@ -4,6 +4,7 @@
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIOneForAllIngame.h"
 #include "ui/hud/UIOnlineIngame.h"
+#include "ui/hud/UIOutOnline.h"
 #include "ui/hud/UIPause.h"
 #include "ui/hud/UIReady.h"
 #include "ui/hud/UIRumbleIngame.h"
@@ -26,11 +27,14 @@
 #include "ui/menus/UINoInternet.h"
 #include "ui/menus/UISetting.h"
 #include "ui/menus/UITwoPlayer.h"
+#include "ui/modes/UIChangeEnemyOnline.h"
 #include "ui/modes/UILoading2P.h"
+#include "ui/modes/UILoseOnline.h"
 #include "ui/modes/UIOneForAll.h"
 #include "ui/modes/UIOnline.h"
 #include "ui/modes/UIRumble.h"
 #include "ui/modes/UITwoPlayerEndGame.h"
+#include "ui/modes/UIWinOnline.h"
 
 void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UI>("UI");
@@ -63,4 +67,8 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIRumbleIngame>("UIRumbleIngame");
   library.RegisterComponent<MissionImage>("MissionImage");
   library.RegisterComponent<EndgameMissionImage>("EndgameMissionImage");
+  library.RegisterComponent<UIChangeEnemyOnline>("UIChangeEnemyOnline");
+  library.RegisterComponent<UIWinOnline>("UIWinOnline");
+  library.RegisterComponent<UILoseOnline>("UILoseOnline");
+  library.RegisterComponent<UIOutOnline>("UIOutOnline");
 }

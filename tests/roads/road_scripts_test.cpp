@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Device.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -23,6 +24,7 @@ struct Road {
   const char* name;
   std::vector<const char*> scripts;  // in tests/roads, played in this order
   const char* options = "";          // besides --headless, --script and --data-dir
+  bool needsNetwork = false;         // walks online: the device must report some network
 };
 
 std::string Quoted(const fs::path& path) {
@@ -42,6 +44,8 @@ class RoadScripts : public ::testing::TestWithParam<Road> {};
 
 TEST_P(RoadScripts, PlayThroughToTheEnd) {
   const Road& road = GetParam();
+  if (road.needsNetwork && !engine::Device().IsNetworkReachable())
+    GTEST_SKIP() << "this machine has no network, which the online road needs (its offline road runs with --offline)";
   const testing_support::TemporaryDirectory data;
   const fs::path shots = fs::path(KP_BINARY_DIR) / "screenshots" / "roads" / road.name;
   fs::create_directories(shots);
@@ -61,6 +65,9 @@ TEST_P(RoadScripts, PlayThroughToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
                          ::testing::Values(Road{"FirstStart", {"first_start.txt", "later_start.txt"}},
                                            Road{"TwoPlayer", {"two_player.txt", "two_player_later.txt"}},
+                                           // With seed 4 the player who kicks once a second loses.
+                                           Road{"Online", {"online.txt", "online_lose.txt"}, "--seed 4", true},
+                                           Road{"OnlineOffline", {"online_offline.txt"}, "--offline"},
                                            Road{"DemoWalk", {"demo_walk.txt"}, "--demo"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -114,16 +114,17 @@ TEST_F(Connection, TryAgainOnceConnectedGoesOnline) {
   EXPECT_EQ(GameController::ins->gameMode, GameMode::Online);
 }
 
-TEST_F(Connection, OnlineWhileConnectedGoesToTheOnlineScreenAndBack) {
+TEST_F(Connection, OnlineWhileConnectedOpensTheOpponentSearchAlone) {
   online = true;
   ASSERT_TRUE(game.Tap("UI/mainMenu/home/onlineBtn"));
   EXPECT_FALSE(game.IsActive("UI/mainMenu/noInternet"));
-  EXPECT_TRUE(game.IsActive("UI/mainMenu/online"));
+  EXPECT_TRUE(game.IsActive("UI/mainMenu/online/changeEnemy"));
+  EXPECT_FALSE(game.IsActive("UI/mainMenu/online/win"));
+  EXPECT_FALSE(game.IsActive("UI/mainMenu/online/lose"));
+  EXPECT_FALSE(game.IsActive("UI/mainMenu/home"));
   EXPECT_FALSE(game.IsActive("UI/mainMenu/general"));
   EXPECT_FALSE(game.IsActive("UI/mainMenu/generalSetting"));
   EXPECT_EQ(GameController::ins->gameMode, GameMode::Online);
-  ASSERT_TRUE(game.Tap("UI/mainMenu/online/backBtn"));
-  EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
 }
 
 // The menu's refresh (every return from a match) chooses home, closes both overlays and asks
