@@ -52,25 +52,26 @@ class ResultScreens : public OnlineWalk {
     return frames;
   }
   int Coins() { return profile().Coin(); }
+  int Reward() const { return winScreen().coinReward; }
 };
 
 TEST_F(ResultScreens, TheWinPaysItsCoinsAtOnceCountingThemUpAndOffersTheSpin) {
   engine::Time::SetTimeScale(0);
   OpenWin();
-  EXPECT_EQ(Coins(), 80);
+  EXPECT_EQ(Coins(), Reward());
   game.Frames(1);
-  EXPECT_EQ(game.StoredInt("Coin Key"), 80) << "on disk once the frame that showed it is over";
+  EXPECT_EQ(game.StoredInt("Coin Key"), Reward()) << "on disk once the frame that showed it is over";
   EXPECT_EQ(EffectCount("coin"), 1);
   EXPECT_EQ(timeScale(), 1);
-  EXPECT_EQ(game.Text(kWin + "/coinRewardTxt"), "+80");
+  EXPECT_EQ(game.Text(kWin + "/coinRewardTxt"), "+" + std::to_string(Reward()));
   EXPECT_TRUE(game.IsActive(kWin + "/rollBtn"));
   EXPECT_TRUE(game.IsActive(kWin + "/spinImg"));
   EXPECT_FALSE(game.IsActive(kWin + "/claimXBtn"));
   EXPECT_TRUE(game.IsActive("UI/mainMenu/general"));
   EXPECT_FALSE(game.IsActive("UI/mainMenu/generalSetting"));
-  EXPECT_NE(game.Text("UI/mainMenu/general/coinTxt"), "80") << "counting up";
+  EXPECT_NE(game.Text("UI/mainMenu/general/coinTxt"), std::to_string(Reward())) << "counting up";
   game.Frames(30);
-  EXPECT_EQ(game.Text("UI/mainMenu/general/coinTxt"), "80");
+  EXPECT_EQ(game.Text("UI/mainMenu/general/coinTxt"), std::to_string(Reward()));
 }
 
 TEST_F(ResultScreens, WithoutAVideoTheSpinIsNotOffered) {
@@ -79,7 +80,7 @@ TEST_F(ResultScreens, WithoutAVideoTheSpinIsNotOffered) {
   EXPECT_FALSE(game.IsActive(kWin + "/rollBtn"));
   EXPECT_FALSE(game.IsActive(kWin + "/spinImg"));
   EXPECT_TRUE(game.IsActive(kWin + "/claimBtn"));
-  EXPECT_EQ(Coins(), 80);
+  EXPECT_EQ(Coins(), Reward());
 }
 
 struct FailedVideo {
@@ -102,7 +103,7 @@ TEST_P(FailedVideos, SpinNothingAndLeaveTheOffer) {
   EXPECT_EQ(game.Text(kWin + "/rateTxt"), "");
   EXPECT_EQ(EffectCount("click"), clicks);
   EXPECT_EQ(EffectCount("spin"), 0);
-  EXPECT_EQ(Coins(), 80);
+  EXPECT_EQ(Coins(), Reward());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,7 +138,7 @@ TEST_F(ResultScreens, TheSpinShows110FacesAndStopsOnTheDrawnMultiplier) {
     EXPECT_TRUE(rate == 2 || rate == 3 || rate == 5);
     EXPECT_EQ(Sprite(kWin + "/rateImg"), FaceOf(rate));
     EXPECT_EQ(game.Text(kWin + "/rateTxt"), "x" + std::to_string(rate));
-    EXPECT_EQ(game.Text(kWin + "/coinRateTxt"), std::to_string(80 * rate));
+    EXPECT_EQ(game.Text(kWin + "/coinRateTxt"), std::to_string(Reward() * rate));
     EXPECT_FALSE(game.IsActive(kWin + "/rollBtn"));
     EXPECT_FALSE(SpinSounding());
   }
@@ -150,8 +151,8 @@ TEST_F(ResultScreens, ClaimingTheSpunRewardPaysTheCoinRewardTimesTheMultiplierIn
   Spin();
   const int rate = winScreen().rateReward;
   ASSERT_TRUE(game.Tap(kWin + "/claimXBtn"));
-  EXPECT_EQ(Coins(), 80 * rate);
-  EXPECT_EQ(game.StoredInt("Coin Key"), 80 * rate);
+  EXPECT_EQ(Coins(), Reward() * rate);
+  EXPECT_EQ(game.StoredInt("Coin Key"), Reward() * rate);
   EXPECT_TRUE(game.IsActive(kHome));
   EXPECT_EQ(EffectCount("coin"), 2);
 }

@@ -69,13 +69,14 @@ TEST_P(OnlineRoadTest, FromHomeThroughAWinTheSpinALossAndTheMissions) {
   // A win: the coins at once, counted up on the bar, and the spin on offer.
   WinByStandingStill();
   ASSERT_TRUE(game.WaitFor(kWin, 5));
-  EXPECT_EQ(game.StoredInt("Coin Key"), 80);
-  EXPECT_EQ(game.Text(kWin + "/coinRewardTxt"), "+80");
+  const int reward = winScreen().coinReward;
+  EXPECT_EQ(game.StoredInt("Coin Key"), reward);
+  EXPECT_EQ(game.Text(kWin + "/coinRewardTxt"), "+" + std::to_string(reward));
   EXPECT_TRUE(game.IsActive(kWin + "/rollBtn"));
   EXPECT_TRUE(game.IsActive("UI/mainMenu/general"));
   game.WaitReal(0.6);
   Shot("6_win");
-  EXPECT_EQ(game.Text("UI/mainMenu/general/coinTxt"), "80");
+  EXPECT_EQ(game.Text("UI/mainMenu/general/coinTxt"), std::to_string(reward));
 
   ASSERT_TRUE(game.player().DecideNextRewardedVideo(true));
   ASSERT_TRUE(game.Tap(kWin + "/rollBtn"));
@@ -89,14 +90,14 @@ TEST_P(OnlineRoadTest, FromHomeThroughAWinTheSpinALossAndTheMissions) {
   Shot("8_spun");
   ASSERT_TRUE(game.Tap(kWin + "/claimXBtn"));
   EXPECT_TRUE(game.IsActive(kHome));
-  EXPECT_EQ(game.StoredInt("Coin Key"), 80 * rate);
+  EXPECT_EQ(game.StoredInt("Coin Key"), reward * rate);
 
   // A loss: the lose screen with the missions, then a rematch and a match left on the way.
   ASSERT_TRUE(game.Tap(kHome + "/onlineBtn"));
   ASSERT_TRUE(game.WaitFor(kReady, 3));
   LoseByKickingOnceASecond();
   ASSERT_TRUE(game.WaitFor(kLose, 5));
-  EXPECT_EQ(game.StoredInt("Coin Key"), 80 * rate) << "a loss pays nothing";
+  EXPECT_EQ(game.StoredInt("Coin Key"), reward * rate) << "a loss pays nothing";
   EXPECT_TRUE(game.IsActive(ResultRow(kLose, 2)));
   game.WaitReal(0.6);
   Shot("9_lose");

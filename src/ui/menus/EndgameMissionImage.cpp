@@ -1,5 +1,8 @@
 #include "ui/menus/EndgameMissionImage.h"
 
+#include <string>
+#include <vector>
+
 #include "match/GameController.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Animator.h"

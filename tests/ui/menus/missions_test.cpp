@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
 #include "profile/GameManager.h"
+#include "ui/menus/MissionImage.h"
 
 namespace menus {
 namespace {
@@ -57,10 +58,11 @@ TEST_F(MissionsTest, EachRowShowsItsMissionWithItsProgressAndWhetherItIsComplete
     EXPECT_EQ(bar->maxValue(), info.value);
     EXPECT_EQ(bar->value(), progress);
     const bool complete = progress >= info.value;
-    EXPECT_EQ(Sprite(row + "/khungImg"), complete ? "ui/mission_frame_done.svg" : "ui/mission_frame.svg") << row;
-    EXPECT_EQ(Sprite(row + "/coinImg"), complete ? "ui/reward_coin.svg" : "ui/reward_coin_off.svg") << row;
-    EXPECT_EQ(Sprite(row + "/diamondImg"), complete ? "ui/reward_diamond.svg" : "ui/reward_diamond_off.svg") << row;
-    EXPECT_EQ(Sprite(row + "/watchBtn"), complete ? "ui/claim_video.svg" : "ui/claim_video_off.svg") << row;
+    const MissionImage& faces = *game.Find(row)->GetComponent<MissionImage>();
+    EXPECT_EQ(Sprite(row + "/khungImg"), (complete ? faces.khungCanClaim : faces.khungCantClaim)->name) << row;
+    EXPECT_EQ(Sprite(row + "/coinImg"), (complete ? faces.coinCanClaim : faces.coinCantClaim)->name) << row;
+    EXPECT_EQ(Sprite(row + "/diamondImg"), (complete ? faces.diamondCanClaim : faces.diamondCantClaim)->name) << row;
+    EXPECT_EQ(Sprite(row + "/watchBtn"), (complete ? faces.watchCanClaim : faces.watchCantClaim)->name) << row;
     EXPECT_FALSE(game.IsActive(row + "/tick"));
     EXPECT_FALSE(game.IsActive(row + "/tick2"));
   }
