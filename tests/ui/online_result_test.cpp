@@ -5,6 +5,7 @@
 
 #include "OnlineWalk.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/KeyNames.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -192,6 +193,26 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LeavingTheWin,
                                            LeaveCase{"Back", "backBtn", "UI/mainMenu/home"},
                                            LeaveCase{"Rematch", "rematchBtn", "UI/mainMenu/online/changeEnemy"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Keys alone: the focus starts on the claim, the spin is two steps away, and its claim takes the
+// focus when the face lands.
+TEST_F(ResultScreens, TheWinIsPlayedByKeysAlone) {
+  OpenWin();
+  auto key = [this](const char* name) { game.Key(*engine::KeyFromName(name)); };
+  key("down");
+  EXPECT_TRUE(game.player().ExpectFocus(kWin + "/claimBtn"));
+  key("right");
+  EXPECT_TRUE(game.player().ExpectFocus(kWin + "/rematchBtn"));
+  key("right");
+  EXPECT_TRUE(game.player().ExpectFocus(kWin + "/rollBtn"));
+  ASSERT_TRUE(game.player().DecideNextRewardedVideo(true));
+  key("return");
+  ASSERT_TRUE(game.WaitFor(kWin + "/claimXBtn", 7));
+  EXPECT_TRUE(game.player().ExpectFocus(kWin + "/claimXBtn")) << "the claim of the spun coins takes the keys";
+  key("return");
+  EXPECT_EQ(Coins(), Reward() * winScreen().rateReward);
+  EXPECT_TRUE(game.IsActive(kHome));
+}
 
 TEST_F(ResultScreens, ARematchWithoutAConnectionShowsTheNotice) {
   OpenLose();

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiInput.h"
 #include "ui/menus/UI.h"
 #include "ui/menus/UIGeneral.h"
 #include "ui/menus/UIGeneralSetting.h"
@@ -122,6 +123,9 @@ engine::Routine UIWinOnline::RollAnim() {
   spinning_ = false;
   rateImg->SetSprite(rateReward == 2 ? x2 : rateReward == 3 ? x3 : x5);
   claimXBtn->object().SetActive(true);
+  // A player on keys or a pad lands on the claim of what the spin won.
+  engine::ui::UiInput& input = engine::ui::UiInput::Of(scene());
+  if (input.lastInputSource() == engine::ui::InputSource::KeysOrPad) input.SetFocus(claimXBtn.get());
   rateTxt->SetText("x" + std::to_string(rateReward));
   coinRateTxt->SetText(std::to_string(coinReward * rateReward));
   animator->Play(kSpunState, 1, 0.f);
