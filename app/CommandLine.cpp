@@ -18,7 +18,8 @@ const char* CommandLineUsage() {
          "  --frames N stops after N frames; a script sets its own length (its frames and wait\n"
          "  actions), so --frames and --script do not go together. --simulate plays rallies on\n"
          "  its own: no --script, no --demo. --content-dir reads the game's catalogs, art and\n"
-         "  screens from DIR instead of the installed ones.\n";
+         "  screens from DIR instead of the installed ones. --offline plays as if the device had\n"
+         "  no network.\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -44,6 +45,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.engineDemo = true;
     } else if (a == "--dev") {
       cl.app.developmentPlatform = true;
+    } else if (a == "--offline") {
+      cl.app.offline = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--frames") {
