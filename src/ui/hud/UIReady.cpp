@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
+#include "platform/ui/Text.h"
 
 void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Bind(left, "left");
@@ -22,6 +23,14 @@ void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Bind(leftArrowImg, "leftArrowImg");
   b.Bind(rightArrowImg, "rightArrowImg");
   b.Value(speed, "speed");
+  b.Bind(leftHint, "left");
+  b.Bind(rightHint, "right");
+  b.Value(tapHint, "tapHint");
+  b.Value(leftKeyHint, "leftKeyHint");
+  b.Value(rightKeyHint, "rightKeyHint");
+  b.Value(padHint, "padHint");
+  b.Value(fourBoutsLeftKeyHint, "fourBoutsLeftKeyHint");
+  b.Value(fourBoutsRightKeyHint, "fourBoutsRightKeyHint");
   // Recorded once, when the prompt is made, so every showing starts the bobbing from here.
   leftArrowPos = leftArrowImg->transform().position();
   rightArrowPos = rightArrowImg->transform().position();
@@ -41,8 +50,20 @@ void UIReady::LateUpdate() {
   // Only a start button unfreezes the match while the prompt is up (a pause screen closed
   // over it would not).
   engine::Time::SetTimeScale(0);
+  ShowHints();
   const engine::Input* input = scene().GetService<engine::Input>();
   if (input && engine::Time::frameCount() != shownFrame_ && input->GetPadDownAny(engine::PadButton::A)) Play();
+}
+
+void UIReady::ShowHints() {
+  const engine::Input* input = scene().GetService<engine::Input>();
+  const engine::InputDevice device = input ? input->lastDevice() : engine::InputDevice::Touch;
+  const bool keys = device == engine::InputDevice::Keyboard, pad = device == engine::InputDevice::Pad;
+  const bool fourBouts = GameController::ins->gameMode == GameMode::OneForAll;
+  const std::string& leftKeys = fourBouts ? fourBoutsLeftKeyHint : leftKeyHint;
+  const std::string& rightKeys = fourBouts ? fourBoutsRightKeyHint : rightKeyHint;
+  leftHint->SetText(pad ? padHint : keys ? leftKeys : tapHint);
+  rightHint->SetText(pad ? padHint : keys ? rightKeys : tapHint);
 }
 
 void UIReady::UpdateInformation() {
@@ -65,6 +86,7 @@ void UIReady::UpdateInformation() {
   leftBtn->object().SetActive(mode == GameMode::TwoPlayer);
   rightBtn->object().SetActive(!fourBouts);
   for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(fourBouts);
+  ShowHints();
 }
 
 engine::Routine UIReady::Anim() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -11,11 +12,13 @@ class Object;
 namespace engine::ui {
 class Button;
 class Image;
+class Text;
 }  // namespace engine::ui
 
 // The prompt before every rally: the match stands frozen until a start button is tapped (or
 // its key pressed, or any pad's A). Its arrows bob on real time meanwhile, pointing at the kick
-// buttons. It lies over the match as a modal layer, so nothing under it (a kick, the pause
+// buttons. Each half's hint names the way to start of the device the player used last: a tap
+// on a touch screen or with the mouse, its key on a keyboard, A on a pad. It lies over the match as a modal layer, so nothing under it (a kick, the pause
 // button) acts while it is up.
 class UIReady : public ControlUI {
  public:
@@ -26,6 +29,9 @@ class UIReady : public ControlUI {
   engine::Handle<engine::ui::Image> leftArrowImg, rightArrowImg;
   float speed = 1;
   engine::Vec3 leftArrowPos, rightArrowPos;
+  engine::Handle<engine::ui::Text> leftHint, rightHint;  // the texts of the two halves
+  std::string tapHint, leftKeyHint, rightKeyHint, padHint;
+  std::string fourBoutsLeftKeyHint, fourBoutsRightKeyHint;  // one-for-all's keys, two a half
 
   static constexpr int kArrowSteps = 11;
   static constexpr double kArrowStepSeconds = 0.022;
@@ -45,6 +51,9 @@ class UIReady : public ControlUI {
   void LateUpdate() override;
 
  private:
+  // The hints for the device used last.
+  void ShowHints();
+
   // The match start puts the prompt up more than once in one frame: that is one showing, with
   // one bell and one bobbing.
   int64_t shownFrame_ = -1;
