@@ -12,6 +12,7 @@
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIPause.h"
@@ -30,6 +31,14 @@ void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Bind(rightArrowImg, "rightArrowImg");
   b.Value(speed, "speed");
   b.BindOwn(scope);
+  b.Bind(leftHint, "left");
+  b.Bind(rightHint, "right");
+  b.Value(tapHint, "tapHint");
+  b.Value(leftKeyHint, "leftKeyHint");
+  b.Value(rightKeyHint, "rightKeyHint");
+  b.Value(padHint, "padHint");
+  b.Value(fourBoutsLeftKeyHint, "fourBoutsLeftKeyHint");
+  b.Value(fourBoutsRightKeyHint, "fourBoutsRightKeyHint");
   // Recorded once, when the prompt is made, so every showing starts the bobbing from here.
   leftArrowPos = leftArrowImg->transform().position();
   rightArrowPos = rightArrowImg->transform().position();
@@ -60,10 +69,22 @@ void UIReady::LateUpdate() {
   engine::Time::SetTimeScale(0);
   const bool reachable = engine::ui::UiInput::Of(scene()).IsReachable(object());
   const bool wasReachable = std::exchange(reachableLastFrame_, reachable);
+  ShowHints();
   const engine::Input* input = scene().GetService<engine::Input>();
   if (input && reachable && wasReachable && engine::Time::frameCount() != shownFrame_ &&
       input->GetPadDownAny(engine::PadButton::A))
     Play();
+}
+
+void UIReady::ShowHints() {
+  const engine::Input* input = scene().GetService<engine::Input>();
+  const engine::InputDevice device = input ? input->lastDevice() : engine::InputDevice::Touch;
+  const bool keys = device == engine::InputDevice::Keyboard, pad = device == engine::InputDevice::Pad;
+  const bool fourBouts = GameController::ins->gameMode == GameMode::OneForAll;
+  const std::string& leftKeys = fourBouts ? fourBoutsLeftKeyHint : leftKeyHint;
+  const std::string& rightKeys = fourBouts ? fourBoutsRightKeyHint : rightKeyHint;
+  leftHint->SetText(pad ? padHint : keys ? leftKeys : tapHint);
+  rightHint->SetText(pad ? padHint : keys ? rightKeys : tapHint);
 }
 
 void UIReady::UpdateInformation() {
@@ -87,6 +108,7 @@ void UIReady::UpdateInformation() {
   leftBtn->object().SetActive(mode == GameMode::TwoPlayer);
   rightBtn->object().SetActive(!fourBouts);
   for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(fourBouts);
+  ShowHints();
 }
 
 engine::Routine UIReady::Anim() {
