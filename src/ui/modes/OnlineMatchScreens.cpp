@@ -3,6 +3,7 @@
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIOnlineIngame.h"
 #include "ui/hud/UIOutOnline.h"
+#include "ui/hud/UIPointMoment.h"
 #include "ui/hud/UIReady.h"
 #include "ui/menus/UI.h"
 #include "ui/menus/UIMainMenu.h"
@@ -21,6 +22,7 @@ void OnlineMatchScreens::ShowHud() {
 void OnlineMatchScreens::ShowReady() { ingame_->ready->Show(true); }
 void OnlineMatchScreens::IncreaseLeftScore() { hud_->IncreaseLeftScore(); }
 void OnlineMatchScreens::IncreaseRightScore() { hud_->IncreaseRightScore(); }
+void OnlineMatchScreens::ShowPointMoment(const PointMoment& moment) { ingame_->pointMoment->Play(moment); }
 void OnlineMatchScreens::HideLeaveDialog() { hud_->outOnline->Show(false); }
 void OnlineMatchScreens::DisableHome() { hud_->DisableHome(); }
 void OnlineMatchScreens::EnableHome() { hud_->EnableHome(); }

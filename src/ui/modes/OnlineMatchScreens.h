@@ -20,6 +20,7 @@ class OnlineMatchScreens : public OnlineScreens {
   void ShowReady() override;
   void IncreaseLeftScore() override;
   void IncreaseRightScore() override;
+  void ShowPointMoment(const PointMoment& moment) override;
   void ShowModeMenu() override;
   void HideLeaveDialog() override;
   void DisableHome() override;
