@@ -4,12 +4,12 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/io/ContentError.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenLibrary.h"
 #include "scene/MultiScreen.h"
 #include "builders/ScreenClasses.h"
 #include "ui/menus/UI.h"
+#include "ui/modes/OnlineMatchScreens.h"
 #include "ui/modes/RumbleMatchScreens.h"
 #include "ui/modes/TwoPlayerMatchScreens.h"
 
@@ -25,6 +25,7 @@ UI& CreateScreens(engine::Scene& scene, GameController& match) {
   auto* canvas = root.GetComponent<engine::ui::Canvas>();
   if (!ui || !canvas) throw engine::ContentError(kRootFile, root.name(), "the root must carry the UI component and a canvas");
   match.screens.twoPlayer = std::make_unique<TwoPlayerMatchScreens>(*ui);
+  match.screens.online = std::make_unique<OnlineMatchScreens>(*ui);
   match.screens.rumble = std::make_unique<RumbleMatchScreens>(*ui);
 
   engine::Scene::BuildScope scope(scene);
@@ -32,10 +33,5 @@ UI& CreateScreens(engine::Scene& scene, GameController& match) {
   fitting.scaler = canvas;
   fitting.screenSize = canvas->settings().designSize;
   fitting.UICamera = &root;
-  for (const auto& backdrop : match.bgs)
-    if (engine::Object* o = backdrop.get())
-      if (auto* picture = o->GetComponent<engine::SpriteRenderer>()) fitting.bgs.emplace_back(picture);
-  // The backdrops share one holder under the camera.
-  if (!match.bgs.empty() && match.bgs.front()) fitting.bgRoot = match.bgs.front()->parent();
   return *ui;
 }

@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 
+#include <algorithm>
 #include <cassert>
 #include <iostream>
 
@@ -8,7 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/io/PreferenceStore.h"
 #include "platform/io/SaveBatch.h"
-#include "profile/StoredValue.h"
+#include "profile/SavedValues.h"
 
 engine::Handle<AudioManager> AudioManager::ins;
 
@@ -47,7 +48,7 @@ void AudioManager::FirstTimePlay() {
   engine::PreferenceStore& preferences = scene().RequireService<engine::PreferenceStore>();
   // Lost preferences must not switch a player's sound back on.
   static constexpr const char* switchKeys[] = {music_key, vibration_key};
-  if (!StoredValue::Returning(preferences, key, switchKeys, "audio")) {
+  if (!SavedValues::Returning(preferences, key, switchKeys)) {
     preferences.SetInt(key, 0);
     SetIsMusicOn(true);
     SetIsVibrationOn(true);
@@ -56,11 +57,12 @@ void AudioManager::FirstTimePlay() {
   // A reloaded scene starts a fresh manager at the end of a frame, before that frame's saves are
   // written: they go to disk first, so the switches read back are the latest.
   scene().RequireService<engine::SaveBatch>().Flush();
-  if (auto stored = StoredValue::Read(vibration_key, [] { return EncryptHelper::LoadInt(vibration_key); }))
+  SavedValues saved("audio");
+  if (auto stored = saved.Read(vibration_key, [] { return EncryptHelper::LoadInt(vibration_key); }))
     isVibrationOn = *stored == 0;
   else
     SetIsVibrationOn(true);
-  if (auto stored = StoredValue::Read(music_key, [] { return EncryptHelper::LoadInt(music_key); }))
+  if (auto stored = saved.Read(music_key, [] { return EncryptHelper::LoadInt(music_key); }))
     isMusicOn = *stored == 0;
   else
     SetIsMusicOn(true);
@@ -88,7 +90,21 @@ void AudioManager::PlayAudioClip(const engine::AudioClip* clip, float volume, bo
 
 void AudioManager::PlayAudioClip(ClipType type, bool isLoop) {
   const ClipInfor& info = GetClip(type);
-  PlayAudioClip(info.clip, info.volume, isLoop);
+  if (DueNow(info)) PlayAudioClip(info.clip, info.volume, isLoop);
+}
+
+void AudioManager::PlayAudioClip(ClipType type, float loudness) {
+  const ClipInfor& info = GetClip(type);
+  if (DueNow(info)) PlayAudioClip(info.clip, info.volume * std::clamp(loudness, 0.0f, 1.0f), false);
+}
+
+bool AudioManager::DueNow(const ClipInfor& info) {
+  if (info.every <= 0 || !isMusicOn) return true;
+  const double now = scene().clock().realtime();
+  const auto last = lastPlayed_.find(info.type);
+  if (last != lastPlayed_.end() && now - last->second < info.every) return false;
+  lastPlayed_[info.type] = now;
+  return true;
 }
 
 const ClipInfor& AudioManager::GetClip(ClipType type) const {

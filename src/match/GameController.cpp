@@ -1,11 +1,14 @@
 #include "match/GameController.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "fighters/AI.h"
 #include "fighters/GetInput.h"
 #include "fighters/PlayObject.h"
 #include "fighters/Player.h"
+#include "match/ArenaView.h"
+#include "match/HeadLanding.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Random.h"
@@ -18,6 +21,7 @@
 #include "scene/SingleInstance.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIPause.h"
+#include "ui/hud/UIReady.h"
 #include "ui/menus/UI.h"
 
 using engine::Handle;
@@ -62,7 +66,16 @@ MatchMode& GameController::ModeRule() {
   return twoPlayer_;
 }
 
-void GameController::HeadDown(const HeadLanding& landing) { ModeRule().HeadDown(landing); }
+void GameController::HeadDown(const HeadLanding& landing) {
+  // A pair cleared in this frame (the player left the match) still steps once before it is
+  // destroyed at the frame's end: its landing decides nothing.
+  if (landing.pair && !IsLive(*landing.pair)) return;
+  ModeRule().HeadDown(landing);
+}
+
+bool GameController::IsLive(const PlayObject& pair) const {
+  return std::any_of(p.begin(), p.end(), [&](const Handle<Object>& live) { return live.get() == &pair.object(); });
+}
 
 void GameController::IncreaseLeftScore2P() { twoPlayer_.ScorePoint(true); }
 void GameController::IncreaseRightScore2P() { twoPlayer_.ScorePoint(false); }
@@ -118,13 +131,19 @@ Object& GameController::CreatePair(float x) {
 }
 
 void GameController::Follow(Object& pair) {
-  if (engine::CameraFollow* camera = mainCamera.get())
-    if (Object* tracked = pair.GetComponent<PlayObject>()->obj.get()) camera->AddTarget(tracked, 1, 1, 0, {0, 0});
+  engine::CameraFollow* camera = mainCamera.get();
+  if (!camera) return;
+  if (Object* tracked = pair.GetComponent<PlayObject>()->obj.get()) camera->AddTarget(tracked, 1, 1, 0, {0, 0});
+  for (const Map& map : maps)
+    for (const Handle<Object>& variant : map.maps)
+      if (variant && variant->activeSelf())
+        if (const ArenaView* view = variant->GetComponent<ArenaView>()) camera->SetFrame(view->frame);
 }
 
 void GameController::SetCamera(float scale, float orthographicSize) {
   engine::CameraFollow* camera = mainCamera.get();
   if (!camera) return;
+  camera->ClearFrame();
   camera->transform().SetLocalScale({scale, scale, scale});
   if (auto* lens = camera->object().GetComponent<engine::Camera>()) lens->orthographicSize = orthographicSize;
 }
@@ -168,8 +187,10 @@ void GameController::Pause() {
   scene().RequireService<engine::AdService>().ShowInterstitial(pauseCallback_);
 }
 
+// A pause opened over the ready prompt goes back to the prompt's freeze: unfrozen here, the
+// match would take a physics step before the prompt froze it again.
 void GameController::Continue() {
-  engine::Time::SetTimeScale(1);
+  if (!UI::ins->ingame->ready->object().activeSelf()) engine::Time::SetTimeScale(1);
   UI::ins->ingame->pause->Show(false);
 }
 

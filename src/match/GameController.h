@@ -19,6 +19,7 @@ class CameraFollow;
 class Object;
 }  // namespace engine
 class Player;
+class PlayObject;
 struct HeadLanding;
 
 // The arena variants of one map; exactly one variant of one map is active during a match.
@@ -95,8 +96,10 @@ class GameController : public engine::Component {
   void DrivePair(engine::Object& pair, bool leftHuman, bool rightHuman);
   // A new pair from the template, put up at (x, kPairHeight); not yet one of the live pairs.
   engine::Object& CreatePair(float x);
-  // The camera follows the pair's tracked body too.
+  // The camera follows the pair's tracked body too, framed on the arena shown (ArenaView): the
+  // whole arena between its walls in view at any screen shape.
   void Follow(engine::Object& pair);
+  // The camera of a mode's start; no arena frame until a pair is followed.
   void SetCamera(float scale, float orthographicSize);
   // Destroys every live pair (at the end of the frame).
   void ClearPlayer();
@@ -115,8 +118,11 @@ class GameController : public engine::Component {
   void StartVibrateCam();
   engine::Routine VibrateCam();
 
-  // The floor's hand-over: a head first touched a floor piece. The current mode decides.
+  // The floor's hand-over: a head first touched a floor piece. The current mode decides, for
+  // a live pair only.
   void HeadDown(const HeadLanding& landing);
+  // The pair is one of this match's (in p), not one cleared away.
+  bool IsLive(const PlayObject& pair) const;
 
   // Two-player and online scoring, called by the floor once the rally is decided: the left
   // side's point is the right fighter's head down, and the other way round.

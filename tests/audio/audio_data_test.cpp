@@ -16,7 +16,7 @@ TEST(AudioDataTest, GameTableCoversEveryEffectAndMusicWithGeneratedSounds) {
   const AudioData data = AudioData::Load(kGameTable);
   EXPECT_FALSE(data.key.empty());
   EXPECT_GE(data.maxAudioSource, 3);
-  for (int type = 0; type <= int(ClipType::spin); ++type) {
+  for (int type = 0; type <= int(ClipType::pop); ++type) {
     int rows = 0;
     for (const auto& row : data.clips) rows += int(row.type) == type;
     EXPECT_EQ(rows, 1) << "clip type " << type;
@@ -45,6 +45,7 @@ TEST(AudioDataTest, BrokenTableNamesTheRowAndTheRule) {
       // Past 32 bits: read as an int it used to wrap round to 1.
       {[](engine::Json& j) { j["maxAudioSource"] = 4294967297; }, "audio.json, maxAudioSource: must be a whole number from 1 to 64"},
       {[](engine::Json& j) { j.erase("key"); }, "audio.json: needs \"key\""},
+      {[](engine::Json& j) { j["clips"][0]["every"] = -1; }, "audio.json, clips[0].every: must be a number from 0 to 10"},
   };
   testing_support::TemporaryDirectory dir;
   const engine::Json game = engine::ReadJsonFile(kGameTable);

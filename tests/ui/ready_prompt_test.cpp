@@ -35,6 +35,29 @@ TEST_F(ReadyPromptTest, RingsTheBellAndHoldsTheMatchFrozenWithBothHalvesUp) {
   EXPECT_TRUE(game.IsActive(kReady));
 }
 
+// The hints name the way to start of the device used last; none of these presses starts.
+TEST_F(ReadyPromptTest, TheHintsNameTheDeviceUsedLast) {
+  struct Step {
+    const char* device;
+    std::function<void()> press;
+    const char *left, *right;
+  };
+  const Step steps[] = {
+      {"keyboard", [&] { game.Key('x'); }, "Press Z to start", "Press M to start"},
+      {"pad", [&] { game.Pad(engine::PadButton::Up); }, "Press A to start", "Press A to start"},
+      {"touch", [&] { input().PushPointer({engine::PointerEvent::Kind::Down, 1, {640, 360}}); }, "Tap to start", "Tap to start"},
+      {"keyboard again", [&] { game.Key('x'); }, "Press Z to start", "Press M to start"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.device);
+    step.press();
+    game.Frames(1);
+    EXPECT_TRUE(game.IsActive(kReady));
+    EXPECT_EQ(game.Text(kReady + "/left"), step.left);
+    EXPECT_EQ(game.Text(kReady + "/right"), step.right);
+  }
+}
+
 struct StartWay {
   const char* name;
   std::function<void(TwoPlayerWalk&, testing_support::GameHarness&)> press;
@@ -87,18 +110,57 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReadyPromptTest, NothingUnderThePromptActs) {
   EXPECT_FALSE(game.Tap(kHud + "/pauseBtn"));
   EXPECT_FALSE(game.Tap(kHud + "/leftBtn"));
-  game.Key(*engine::KeyFromName("escape"));
-  game.Pad(engine::PadButton::B);
-  game.Pad(engine::PadButton::Start);
-  EXPECT_FALSE(game.IsActive(kPause));
+  EXPECT_FALSE(match().left->isShot);
+  EXPECT_EQ(game.ads().CountCalls("ShowInterstitial"), 0);
   EXPECT_TRUE(game.IsActive(kReady));
   EXPECT_EQ(timeScale(), 0);
+}
+
+struct LeaveWay {
+  const char* name;
+  std::function<void(testing_support::GameHarness&)> press;
+};
+void PrintTo(const LeaveWay& c, std::ostream* out) { *out << c.name; }
+
+class PromptLeaveTest : public ReadyPromptTest, public ::testing::WithParamInterface<LeaveWay> {};
+
+// The two-player display offers a pause: Escape, B and Start bring it up over the prompt, and
+// the match stays frozen there and after Continue, until a start button starts the rally.
+TEST_P(PromptLeaveTest, OpensThePauseScreenOverTheStillFrozenMatch) {
+  GetParam().press(game);
+  ASSERT_TRUE(game.IsActive(kPause));
+  EXPECT_TRUE(game.IsActive(kReady));
+  EXPECT_EQ(timeScale(), 0);
+  game.Pad(engine::PadButton::A);  // on Continue: it closes the pause and does not start the rally
+  EXPECT_FALSE(game.IsActive(kPause));
+  EXPECT_TRUE(game.IsActive(kReady));
+  game.Frames(2);
+  EXPECT_EQ(timeScale(), 0);
+  game.Pad(engine::PadButton::A);
+  EXPECT_FALSE(game.IsActive(kReady));
+  EXPECT_EQ(timeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PromptLeaveTest,
+                         ::testing::Values(LeaveWay{"Escape", [](auto& g) { g.Key(*engine::KeyFromName("escape")); }},
+                                           LeaveWay{"PadB", [](auto& g) { g.Pad(engine::PadButton::B); }},
+                                           LeaveWay{"PadStart", [](auto& g) { g.Pad(engine::PadButton::Start); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReadyPromptTest, HomeFromThePauseOverThePromptLeavesTheMatch) {
+  game.Key(*engine::KeyFromName("escape"));
+  ASSERT_TRUE(game.Tap(kPause + "/homeBtn"));
+  EXPECT_TRUE(game.IsActive(kHome));
+  EXPECT_FALSE(game.IsActive(kReady));
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_TRUE(match().p.empty());
 }
 
 // A pause that closes over the prompt (its interstitial outlasted the rally) leaves the match
 // frozen behind the prompt.
 TEST_F(ReadyPromptTest, AContinueOverThePromptLeavesTheMatchFrozen) {
   match().Continue();
+  EXPECT_EQ(timeScale(), 0) << "the next frame would step the match before the prompt froze it again";
   game.Frames(2);
   EXPECT_EQ(timeScale(), 0);
   EXPECT_TRUE(game.IsActive(kReady));
@@ -127,6 +189,45 @@ TEST_F(ReadyPromptTest, TheArrowsBobOnRealTimeAndStartFromTheirPlaceEachShowing)
   ASSERT_TRUE(game.WaitFor(kReady, 3));
   EXPECT_FLOAT_EQ(arrow.transform().position().y, rest - speed);
   EXPECT_EQ(EffectCount("bell"), 2);
+}
+
+// Puts up the next rally's prompt from inside a frame, as the wait after a point does, once armed.
+class PutsUpTheNextRally : public engine::Component {
+ public:
+  bool armed = false;
+
+ protected:
+  void Update() override {
+    if (!armed) return;
+    armed = false;
+    GameController::ins->Restart2P();
+  }
+};
+
+// Pad A pressed in the very frame the prompt comes up was meant for what came before it (a
+// kick of the rally just decided): the prompt stays up over the frozen match, and only the next
+// press starts the rally.
+TEST_F(ReadyPromptTest, PadAInTheFrameThePromptAppearsDoesNotStartTheRally) {
+  input().PushPadConnected(0, true);
+  ASSERT_TRUE(game.Tap(kReady + "/leftBtn"));
+  auto& next = game.app().scene().CreateObject("next rally").AddComponent<PutsUpTheNextRally>();
+  game.Frames(1);
+  ASSERT_FALSE(game.IsActive(kReady));
+
+  next.armed = true;
+  input().PushPad(engine::PadButton::A, true, 0);
+  game.Frames(1);
+  ASSERT_TRUE(game.IsActive(kReady)) << "the prompt came up in the frame of the press";
+  game.Frames(5);
+  EXPECT_TRUE(game.IsActive(kReady));
+  EXPECT_EQ(timeScale(), 0);
+
+  input().PushPad(engine::PadButton::A, false, 0);
+  game.Frames(1);
+  input().PushPad(engine::PadButton::A, true, 0);
+  game.Frames(1);
+  EXPECT_FALSE(game.IsActive(kReady));
+  EXPECT_EQ(timeScale(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/hud/UIReady.h"
 
+#include <utility>
+
 #include "audio/AudioManager.h"
 #include "match/GameController.h"
 #include "platform/core/Object.h"
@@ -7,8 +9,14 @@
 #include "platform/input/Input.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiInput.h"
+#include "ui/hud/UIIngame.h"
+#include "ui/hud/UIPause.h"
+#include "ui/menus/UI.h"
 
 void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Bind(left, "left");
@@ -22,6 +30,15 @@ void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Bind(leftArrowImg, "leftArrowImg");
   b.Bind(rightArrowImg, "rightArrowImg");
   b.Value(speed, "speed");
+  b.BindOwn(scope);
+  b.Bind(leftHint, "left");
+  b.Bind(rightHint, "right");
+  b.Value(tapHint, "tapHint");
+  b.Value(leftKeyHint, "leftKeyHint");
+  b.Value(rightKeyHint, "rightKeyHint");
+  b.Value(padHint, "padHint");
+  b.Value(fourBoutsLeftKeyHint, "fourBoutsLeftKeyHint");
+  b.Value(fourBoutsRightKeyHint, "fourBoutsRightKeyHint");
   // Recorded once, when the prompt is made, so every showing starts the bobbing from here.
   leftArrowPos = leftArrowImg->transform().position();
   rightArrowPos = rightArrowImg->transform().position();
@@ -30,6 +47,7 @@ void UIReady::Bind(engine::ui::NodeBinder& b) {
 void UIReady::Awake() {
   for (const auto* button : {&rightBtn, &rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4, &leftBtn})
     (*button)->onClick.AddListener(*this, [this] { Play(); });
+  scope->onBack.AddListener(*this, [this] { Back(); });
 }
 
 void UIReady::Play() {
@@ -37,18 +55,43 @@ void UIReady::Play() {
   Show(false);
 }
 
+void UIReady::Back() {
+  UIPause& pause = *UI::ins->ingame->pause;
+  if (GameController::ins->gameMode == GameMode::Online)
+    pause.Home();
+  else
+    pause.Show(true);
+}
+
 void UIReady::LateUpdate() {
   // Only a start button unfreezes the match while the prompt is up (a pause screen closed
   // over it would not).
   engine::Time::SetTimeScale(0);
+  const bool reachable = engine::ui::UiInput::Of(scene()).IsReachable(object());
+  const bool wasReachable = std::exchange(reachableLastFrame_, reachable);
+  ShowHints();
   const engine::Input* input = scene().GetService<engine::Input>();
-  if (input && engine::Time::frameCount() != shownFrame_ && input->GetPadDownAny(engine::PadButton::A)) Play();
+  if (input && reachable && wasReachable && engine::Time::frameCount() != shownFrame_ &&
+      input->GetPadDownAny(engine::PadButton::A))
+    Play();
+}
+
+void UIReady::ShowHints() {
+  const engine::Input* input = scene().GetService<engine::Input>();
+  const engine::InputDevice device = input ? input->lastDevice() : engine::InputDevice::Touch;
+  const bool keys = device == engine::InputDevice::Keyboard, pad = device == engine::InputDevice::Pad;
+  const bool fourBouts = GameController::ins->gameMode == GameMode::OneForAll;
+  const std::string& leftKeys = fourBouts ? fourBoutsLeftKeyHint : leftKeyHint;
+  const std::string& rightKeys = fourBouts ? fourBoutsRightKeyHint : rightKeyHint;
+  leftHint->SetText(pad ? padHint : keys ? leftKeys : tapHint);
+  rightHint->SetText(pad ? padHint : keys ? rightKeys : tapHint);
 }
 
 void UIReady::UpdateInformation() {
   ControlUI::UpdateInformation();
   if (engine::Time::frameCount() != shownFrame_) AudioManager::ins->PlayAudioClip(ClipType::bell, false);
   shownFrame_ = engine::Time::frameCount();
+  reachableLastFrame_ = true;
   engine::Time::SetTimeScale(0);
   leftArrowImg->transform().SetPosition(leftArrowPos);
   rightArrowImg->transform().SetPosition(rightArrowPos);
@@ -65,6 +108,7 @@ void UIReady::UpdateInformation() {
   leftBtn->object().SetActive(mode == GameMode::TwoPlayer);
   rightBtn->object().SetActive(!fourBouts);
   for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(fourBouts);
+  ShowHints();
 }
 
 engine::Routine UIReady::Anim() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -10,13 +11,17 @@ class Object;
 }
 namespace engine::ui {
 class Button;
+class FocusScope;
 class Image;
+class Text;
 }  // namespace engine::ui
 
 // The prompt before every rally: the match stands frozen until a start button is tapped (or
 // its key pressed, or any pad's A). Its arrows bob on real time meanwhile, pointing at the kick
-// buttons. It lies over the match as a modal layer, so nothing under it (a kick, the pause
-// button) acts while it is up.
+// buttons. Each half's hint names the way to start of the device the player used last: a tap
+// on a touch screen or with the mouse, its key on a keyboard, A on a pad. It lies over the match
+// as a modal layer, so nothing under it (a kick, the pause button) acts while it is up; Escape,
+// pad B and pad Start do here what the mode's display offers for them (see Back).
 class UIReady : public ControlUI {
  public:
   engine::Handle<engine::Object> left, right;
@@ -24,14 +29,22 @@ class UIReady : public ControlUI {
   engine::Handle<engine::ui::Button> rightBtn1, rightBtn2, rightBtn3, rightBtn4;
   engine::Handle<engine::ui::Button> leftBtn;
   engine::Handle<engine::ui::Image> leftArrowImg, rightArrowImg;
+  engine::Handle<engine::ui::FocusScope> scope;  // its keys' and pads' way back
   float speed = 1;
   engine::Vec3 leftArrowPos, rightArrowPos;
+  engine::Handle<engine::ui::Text> leftHint, rightHint;  // the texts of the two halves
+  std::string tapHint, leftKeyHint, rightKeyHint, padHint;
+  std::string fourBoutsLeftKeyHint, fourBoutsRightKeyHint;  // one-for-all's keys, two a half
 
   static constexpr int kArrowSteps = 11;
   static constexpr double kArrowStepSeconds = 0.022;
 
   // Unfreezes the match and hides the prompt.
   void Play();
+  // The way out of the prompt: the pause screen over it, for the modes whose display has a
+  // pause button; the online display has none, and its match is left for home as the pause
+  // screen's home button leaves one.
+  void Back();
   void UpdateInformation() override;
   engine::Routine Anim();
 
@@ -41,10 +54,15 @@ class UIReady : public ControlUI {
   void Awake() override;
   // Any pad's A starts the match. Taken after the displays' Update, which saw the prompt still
   // up, so the press that starts a rally does not also kick; a press in the frame the prompt
-  // appeared was meant for the rally before.
+  // appeared was meant for the rally before, and one while a layer lay over the prompt (the
+  // pause screen, an ad card), or that closed it, was meant for that layer.
   void LateUpdate() override;
 
  private:
+  bool reachableLastFrame_ = true;  // nothing lay over it at its last LateUpdate, or since it showed
+  // The hints for the device used last.
+  void ShowHints();
+
   // The match start puts the prompt up more than once in one frame: that is one showing, with
   // one bell and one bobbing.
   int64_t shownFrame_ = -1;

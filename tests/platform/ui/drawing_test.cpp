@@ -4,6 +4,7 @@
 #include "UiTestScene.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 
 namespace engine::ui {
 namespace {
@@ -109,12 +110,10 @@ TEST(ImageDrawing, CoverKeepsTheArtsAspectAndCropsWhatOverflowsStretchDoesNot) {
   }
 }
 
-TEST(FocusDrawing, TheFocusedWidgetIsLiftedInsideARoundedRingThatFollowsIt) {
+TEST(FocusDrawing, TheFocusedWidgetIsLiftedInsideATwoToneRoundedRingThatFollowsIt) {
   CanvasSettings settings;
-  settings.focusColor = Color::Hex(0xff0000);
-  settings.focusFrameWidth = 4;
-  settings.focusFrameGap = 3;
-  settings.focusCornerRadius = 18;
+  settings.focusRing = {.color = Color::Hex(0xff0000), .outlineColor = Color::Hex(0x0000ff), .width = 4,
+                        .outline = 2, .gap = 3, .cornerRadius = 18, .lift = 1.05f};
   UiTestScene ui;
   Object& o = ui.scene.CreateObject("menu");
   o.AddComponent<Canvas>(settings);
@@ -122,33 +121,39 @@ TEST(FocusDrawing, TheFocusedWidgetIsLiftedInsideARoundedRingThatFollowsIt) {
   button.image()->SetColor(Color::Hex(0x00ff00));
   const auto isFace = [](Pixel p) { return p.g > 200 && p.r < 60; };
   // Laid out at x 540..740, y 310..410; lifted by 1.05 to 535..745, 307.5..412.5; the ring is
-  // 3 pixels out from there and 4 wide: its outer edge at 528..752, 300..420 (whole pixels).
+  // 3 pixels out from there and 2 + 4 + 2 wide: dark, light, dark, its outer edge at 524..756,
+  // 297..424 (whole pixels).
   PixelBuffer px = Draw(ui);
   EXPECT_EQ(px.At(537, 360), kBlack);
-  EXPECT_EQ(px.At(640, 302), kBlack);
+  EXPECT_EQ(px.At(640, 300), kBlack);
 
   ASSERT_TRUE(ui.uiInput().SetFocus(&button));
   px = Draw(ui);
   EXPECT_TRUE(isFace(px.At(537, 360))) << "lifted past its laid-out edge";
   EXPECT_TRUE(isFace(px.At(640, 309)));
   EXPECT_EQ(px.At(533, 360), kBlack) << "the gap";
-  EXPECT_EQ(px.At(640, 302), kRed) << "top side";
-  EXPECT_EQ(px.At(640, 417), kRed) << "bottom side";
-  EXPECT_EQ(px.At(530, 360), kRed) << "left side";
-  EXPECT_EQ(px.At(749, 360), kRed) << "right side";
-  EXPECT_EQ(px.At(530, 302), kBlack) << "the outer corner is round";
-  EXPECT_EQ(px.At(750, 418), kBlack);
-  EXPECT_EQ(px.At(534, 306), kRed) << "on the corner's arc";
-  EXPECT_EQ(px.At(745, 413), kRed);
-  EXPECT_EQ(px.At(640, 298), kBlack);
+  EXPECT_EQ(px.At(531, 360), kBlue) << "the inner dark band";
+  EXPECT_EQ(px.At(527, 360), kRed) << "left side";
+  EXPECT_EQ(px.At(525, 360), kBlue) << "the outer dark band";
+  EXPECT_EQ(px.At(523, 360), kBlack) << "outside the ring";
+  EXPECT_EQ(px.At(640, 297), kBlue) << "top side";
+  EXPECT_EQ(px.At(640, 300), kRed);
+  EXPECT_EQ(px.At(640, 304), kBlue);
+  EXPECT_EQ(px.At(640, 420), kRed) << "bottom side";
+  EXPECT_EQ(px.At(640, 423), kBlue);
+  EXPECT_EQ(px.At(751, 360), kRed) << "right side";
+  EXPECT_EQ(px.At(755, 360), kBlue);
+  EXPECT_EQ(px.At(524, 297), kBlack) << "the outer corner is round";
+  EXPECT_EQ(px.At(755, 423), kBlack);
+  EXPECT_EQ(px.At(640, 295), kBlack);
 
   button.transform().SetLocalPosition({100, 0, 0});
   button.transform().SetLocalScale({1.5f, 1, 1});
   px = Draw(ui);
-  // Now 200 * 1.5 * 1.05 = 315 wide about x 740: 582.5..897.5, the ring 575.5..904.5.
-  EXPECT_EQ(px.At(578, 360), kRed);
-  EXPECT_EQ(px.At(902, 360), kRed);
-  EXPECT_EQ(px.At(530, 360), kBlack);
+  // Now 200 * 1.5 * 1.05 = 315 wide about x 740: 582.5..897.5, the ring 571.5..908.5.
+  EXPECT_EQ(px.At(575, 360), kRed);
+  EXPECT_EQ(px.At(905, 360), kRed);
+  EXPECT_EQ(px.At(527, 360), kBlack);
 }
 
 TEST(TextDrawing, DrawsGlyphsInsideItsRectAndReusesTheRendering) {
@@ -182,12 +187,12 @@ TEST(TextDrawing, DrawsGlyphsInsideItsRectAndReusesTheRendering) {
 
 TEST(TextDrawing, AMissingFontFallsBackAndNoFontAtAllDrawsNothingWithoutFailing) {
   const FontSettings defaults;
-  FontLibrary fallback(FontSettings{"no/such/font.otf", defaults.fallbackPath, 16});
-  if (!FontLibrary(FontSettings{defaults.fallbackPath, "", 16}).available()) GTEST_SKIP() << "no fallback font";
+  FontLibrary fallback(FontSettings{"no/such/font.otf", defaults.fallbackPaths, 16});
+  if (!FontLibrary(FontSettings{defaults.fallbackPaths.front(), {}, 16}).available()) GTEST_SKIP() << "no fallback font";
   EXPECT_TRUE(fallback.available());
   EXPECT_TRUE(fallback.Render({"ok", 20, 0, HorizontalAlign::Center}));
 
-  FontLibrary none(FontSettings{"no/such/font.otf", "no/such/either.ttf", 16});
+  FontLibrary none(FontSettings{"no/such/font.otf", {"no/such/either.ttf"}, 16});
   EXPECT_FALSE(none.available());
   EXPECT_EQ(none.Render({"ok", 20, 0, HorizontalAlign::Center}), nullptr);
   UiTestScene ui;
@@ -195,6 +200,57 @@ TEST(TextDrawing, AMissingFontFallsBackAndNoFontAtAllDrawsNothingWithoutFailing)
   ui.Widget("label", {0, 0}, {400, 100}).AddComponent<Text>("hidden");
   const PixelBuffer px = Draw(ui);
   EXPECT_EQ(px.At(640, 360), kBlack);
+}
+
+// Names in the scripts the game's font lacks draw with the fallbacks the project installs,
+// run by run: one name may mix scripts. Each character is drawn by a font that has it, so the
+// rendering is not the box that stands for a character no font has.
+TEST(TextDrawing, ANameInAnotherScriptDrawsItsGlyphs) {
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.available());
+  struct Name {
+    const char* script;
+    const char* text;
+  };
+  const Name names[] = {{"Chinese", "小明"},   {"Japanese", "さくら サクラ"}, {"Korean", "민준"},
+                        {"Cyrillic", "Иван"}, {"Greek", "Νίκος"},    {"mixed", "Ana 小明 Иван"}};
+  const SpriteRef boxes = fonts.Render({"\u25A1\u25A1", 40, 0, HorizontalAlign::Center});
+  ASSERT_TRUE(boxes);
+  for (const Name& name : names) {
+    SCOPED_TRACE(name.script);
+    for (const std::string& character : utf8::Split(name.text)) {
+      const SpriteRef alone = fonts.Render({character, 40, 0, HorizontalAlign::Center});
+      ASSERT_TRUE(alone) << character;
+      EXPECT_GT(alone->region.w, 4) << character;
+    }
+    const SpriteRef drawn = fonts.Render({name.text, 40, 0, HorizontalAlign::Center});
+    ASSERT_TRUE(drawn);
+    EXPECT_GT(drawn->region.w, 20);
+  }
+  // Each script finds a font beyond the game's own, which has Latin letters only.
+  EXPECT_EQ(fonts.FontIndexFor(U'A', 40), 0);
+  for (char32_t c : {U'小', U'さ', U'サ', U'민', U'И', U'Ν'}) EXPECT_GT(fonts.FontIndexFor(c, 40), 0) << int(c);
+  // Wrapped, a mixed name breaks into lines and keeps every character.
+  const SpriteRef oneLine = fonts.Render({"Ana 小明 Иван", 40, 0, HorizontalAlign::Left});
+  const SpriteRef wrapped = fonts.Render({"Ana 小明 Иван", 40, 140, HorizontalAlign::Left});
+  ASSERT_TRUE(oneLine && wrapped);
+  EXPECT_GT(wrapped->region.h, oneLine->region.h * 1.5f);
+  EXPECT_LE(wrapped->region.w, 140);
+}
+
+// A character no font has (here one of the private use area) shows as one box, never nothing.
+TEST(TextDrawing, ACharacterNoFontHasShowsAsABox) {
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.available());
+  ASSERT_EQ(fonts.FontIndexFor(U'\U000F0001', 40), -1);
+  const SpriteRef box = fonts.Render({"\u25A1", 40, 0, HorizontalAlign::Center});
+  const SpriteRef unknown = fonts.Render({"\U000F0001", 40, 0, HorizontalAlign::Center});
+  ASSERT_TRUE(box && unknown);
+  EXPECT_EQ(unknown->region.w, box->region.w);
+  const SpriteRef between = fonts.Render({"a\U000F0001b", 40, 0, HorizontalAlign::Center});
+  const SpriteRef without = fonts.Render({"ab", 40, 0, HorizontalAlign::Center});
+  ASSERT_TRUE(between && without);
+  EXPECT_GT(between->region.w, without->region.w);
 }
 
 TEST(TextDrawing, TextTheFontCannotRenderIsReportedOnceNotEveryFrame) {

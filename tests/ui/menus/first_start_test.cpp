@@ -1,7 +1,12 @@
 // The first start: the name and age screen, and what every later start opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "MenuWalk.h"
 #include "platform/ads/ScriptedAdService.h"
@@ -50,6 +55,37 @@ TEST(FirstStartTest, AProfileWhoseNameWasNeverConfirmedShowsTheNameScreenAgain) 
   EXPECT_FALSE(game.IsActive("UI/mainMenu"));
   EXPECT_EQ(GameManager::ins->Coin(), 40);  // the profile was loaded, not made anew
   EXPECT_EQ(GameManager::ins->Name(), "NoName");
+}
+
+// The preferences hold the first-run markers only. Lost (deleted, or damaged and set aside)
+// under a saved profile, they must not bring the name screen back, whose confirm would write
+// over the name: the player goes home with their name, told in one line.
+TEST(FirstStartTest, LostOrDamagedPreferencesKeepTheNameAndGoHome) {
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> losses[] = {
+      {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+      {"damaged", [](const std::filesystem::path& file) { std::ofstream(file) << "{\"Profile Cre"; }},
+  };
+  for (const auto& [loss, lose] : losses) {
+    SCOPED_TRACE(loss);
+    GameHarness game;
+    ConfirmName(game, "Ana", "12");
+    GameManager::ins->SetCoin(40);
+    testing::internal::CaptureStderr();
+    game.Restart([&] { lose(game.dataDirectory() / "preferences.json"); });
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+    EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+    EXPECT_FALSE(game.IsActive("UI/name"));
+    EXPECT_EQ(GameManager::ins->Name(), "Ana");
+    EXPECT_EQ(GameManager::ins->Coin(), 40);
+    EXPECT_TRUE(Named(game));
+
+    testing::internal::CaptureStderr();
+    game.Restart();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "every marker is back on disk";
+    EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+    EXPECT_EQ(game.StoredText("Name Key"), "Ana");
+  }
 }
 
 struct AgeCase {
@@ -123,26 +159,49 @@ TEST(FirstStartTest, TheArrowsStepTheAgeFromOneTo130) {
   EXPECT_EQ(game.Text("UI/name/ageField"), "1");
 }
 
-// Return starts typing into the focused field and ends it; the arrows walk the screen.
+// Typing into the focused field starts it (Return does too), and Return confirms it and moves
+// on down the screen; the arrows walk it.
 TEST(FirstStartTest, KeysAloneFillInTheScreenAndConfirm) {
   GameHarness game;
   game.Frames(1);  // the screen is up
   PressKey(game, "down");
   EXPECT_TRUE(HasFocus(game, "UI/name/nameField"));
-  TypeWithKeys(game, "Kim");
-  EXPECT_EQ(game.Text("UI/name/nameField"), "Kim");
-  PressKey(game, "down");
+  for (const char* key : {"k", "i", "m"}) PressKey(game, key);
+  PressKey(game, "return");
+  EXPECT_EQ(game.Text("UI/name/nameField"), "kim");
   EXPECT_TRUE(HasFocus(game, "UI/name/ageField"));
   TypeWithKeys(game, "-5");
   EXPECT_EQ(game.Text("UI/name/ageField"), "130");
+  EXPECT_TRUE(HasFocus(game, "UI/name/confirmBtn"));
   PressKey(game, "escape");  // there is no way back from the first start
   EXPECT_TRUE(game.IsActive("UI/name"));
-  PressKey(game, "down");
-  EXPECT_TRUE(HasFocus(game, "UI/name/confirmBtn"));
   PressKey(game, "return");
   EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
-  EXPECT_EQ(GameManager::ins->Name(), "Kim");
+  EXPECT_EQ(GameManager::ins->Name(), "kim");
   EXPECT_EQ(game.ads().age(), 130);
+}
+
+// Tab leaves the name being typed for the next widget, Shift+Tab for the one before; what was
+// typed stays.
+TEST(FirstStartTest, TabAndShiftTabLeaveTheFieldBeingTyped) {
+  GameHarness game;
+  game.Frames(1);
+  PressKey(game, "down");
+  for (const char* key : {"a", "n", "a"}) PressKey(game, key);
+  PressKey(game, "tab");
+  EXPECT_EQ(game.Text("UI/name/nameField"), "ana");
+  EXPECT_TRUE(HasFocus(game, "UI/name/ageDownBtn"));
+  PressKey(game, "right");
+  PressKey(game, "1");
+  PressKey(game, "2");
+  const engine::KeyCode tab = *engine::KeyFromName("tab");
+  game.app().input().PushKeyDown(tab, {.shift = true});
+  game.Frames(1);
+  game.app().input().PushKeyUp(tab);
+  EXPECT_EQ(game.Text("UI/name/ageField"), "12");
+  EXPECT_TRUE(HasFocus(game, "UI/name/ageDownBtn"));
+  PressKey(game, "a");  // a widget that is no field takes no typing
+  EXPECT_EQ(game.Text("UI/name/nameField"), "ana");
 }
 
 // A pad cannot type: the arrows beside the age set it, and the name may stay empty.
