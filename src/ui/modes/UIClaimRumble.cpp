@@ -1,11 +1,13 @@
 #include "ui/modes/UIClaimRumble.h"
 
 #include <cstdio>
+#include <string>
 
 #include "audio/AudioManager.h"
 #include "match/GameController.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
 #include "platform/ui/Text.h"
@@ -14,17 +16,20 @@
 #include "ui/menus/UIGeneral.h"
 #include "ui/menus/UIGeneralSetting.h"
 #include "ui/menus/UIMainMenu.h"
+#include "ui/modes/AuraAnim.h"
+#include "ui/modes/ChestAnim.h"
 #include "ui/modes/RewardAmounts.h"
 
 void UIClaimRumble::Bind(engine::ui::NodeBinder& b) {
   b.Bind(openBtn, "openBtn");
   b.Bind(claimBtn, "claimBtn");
-  b.Bind(coinTxt, "coinTxt");
-  b.Bind(coinImg, "coinImg");
-  b.Bind(diamondTxt, "diamondTxt");
-  b.Bind(diamondImg, "diamondImg");
   b.Bind(chest, "chest");
-  b.Bind(aura, "aura");
+  b.Bind(aura, "chest/aura");
+  b.Bind(coinImg, "chest/coin");
+  b.Bind(coinTxt, "chest/coin/coinTxt");
+  b.Bind(diamondImg, "chest/gem");
+  b.Bind(diamondTxt, "chest/gem/diamondTxt");
+  b.BindOwn(scope);
 }
 
 void UIClaimRumble::Awake() {
@@ -50,14 +55,17 @@ void UIClaimRumble::UpdateInformation() {
     Show(false);
     return;
   }
-  aura->SetActive(false);
-  chest->SetActive(true);
+  aura->object().SetActive(false);
+  chest->object().SetActive(true);
   UI::ins->mainMenu->general->Show(false);
   UI::ins->mainMenu->generalSetting->Show(false);
+  chest->PlayClosed(mapsWon);
+  // A kind the row lacks reads 0, never the amount of an earlier chest.
   const RewardAmounts amounts = RewardAmounts::Of(won->rewards);
-  if (amounts.coins) coinTxt->SetText(std::to_string(*amounts.coins));
-  if (amounts.diamonds) diamondTxt->SetText(std::to_string(*amounts.diamonds));
+  coinTxt->SetText(std::to_string(amounts.coins.value_or(0)));
+  diamondTxt->SetText(std::to_string(amounts.diamonds.value_or(0)));
   openBtn->object().SetActive(true);
+  scope->defaultFocus = openBtn.get();
   claimBtn->object().SetActive(false);
   coinImg->object().SetActive(false);
   diamondImg->object().SetActive(false);
@@ -65,14 +73,17 @@ void UIClaimRumble::UpdateInformation() {
 
 void UIClaimRumble::Open() {
   AudioManager::ins->PlayButtonClick();
-  aura->SetActive(true);
+  aura->object().SetActive(true);
+  aura->Play();
+  chest->PlayOpening(mapsWon);
+  scope->defaultFocus = claimBtn.get();
   claimBtn->object().SetActive(true);
   openBtn->object().SetActive(false);
 }
 
 void UIClaimRumble::Claim() {
   const RumbleRewardInfo* won = WonStep();
-  aura->SetActive(false);
+  aura->object().SetActive(false);
   AudioManager::ins->PlayButtonClick();
   AudioManager::ins->PlayMusic(BgMusicType::Rumble, true);
   // The balances count up over the ladder as the chest is emptied into them.

@@ -2,19 +2,19 @@
 #include "platform/core/Handle.h"
 #include "ui/menus/ControlUI.h"
 
-namespace engine {
-class Object;
-}
 namespace engine::ui {
-class Button;
 class Image;
+class Button;
+class FocusScope;
 class Text;
 }  // namespace engine::ui
+class AuraAnim;
+class ChestAnim;
 struct RumbleRewardInfo;
 
 // The chest of a won map, over the ladder: closed at first, opened (with its aura) by Open,
-// which reveals the coins and diamonds, and emptied into the balances by Claim, the only way
-// out. The chest's design follows the map won: the first map's chest is design 1, the
+// whose end reveals the coins and diamonds, and emptied into the balances by Claim, the only
+// way out. The chest's design follows the map won: the first map's chest is design 1, the
 // seventh's design 7.
 class UIClaimRumble : public ControlUI {
  public:
@@ -23,9 +23,11 @@ class UIClaimRumble : public ControlUI {
   engine::Handle<engine::ui::Image> coinImg;
   engine::Handle<engine::ui::Text> diamondTxt;
   engine::Handle<engine::ui::Image> diamondImg;
-  engine::Handle<engine::Object> chest;
-  engine::Handle<engine::Object> aura;
-  // The maps won with the one just won, 1 to 7: the chest of ladder step mapsWon - 1.
+  engine::Handle<ChestAnim> chest;
+  engine::Handle<AuraAnim> aura;
+  engine::Handle<engine::ui::FocusScope> scope;  // keys and pads go from the open to the claim button
+  // The maps won with the one just won, 1 to 7: the chest of ladder step mapsWon - 1. The match
+  // hands it over, since the ladder has already turned a finished ladder back to 0 by then.
   int mapsWon = 0;
 
   using ControlUI::Show;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Handle.h"
 #include "ui/menus/ControlUI.h"
+#include "ui/menus/EndgameMissionList.h"
 
 namespace engine::ui {
 class Button;
@@ -11,6 +12,8 @@ class Button;
 class UILoseRumble : public ControlUI {
  public:
   engine::Handle<engine::ui::Button> backBtn;
+  // The mission rows, in `content`, from the row template `questObj`.
+  EndgameMissionList missions;
 
   void UpdateInformation() override;
   void Back();
