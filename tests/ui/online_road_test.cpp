@@ -118,7 +118,8 @@ TEST_P(OnlineRoadTest, FromHomeThroughAWinTheSpinALossAndTheMissions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnlineRoadTest,
-                         ::testing::Values(Screen{"Desktop", 1280, 720}, Screen{"Phone", 2340, 1080}),
+                         ::testing::Values(Screen{"Desktop", 1280, 720}, Screen{"Phone", 2340, 1080},
+                                           Screen{"PhoneUpright", 1080, 1920}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,6 +32,9 @@ struct FocusRingStyle {
 
 struct CanvasSettings {
   Vec2 designSize{1280, 720};  // design pixels the widget tree is laid out in
+  // The design of an output taller than wide, when set: a phone held upright gets a narrow,
+  // tall canvas, so the widgets grow to a finger's size instead of shrinking to the width.
+  Vec2 portraitDesignSize{};
   CanvasFit::Mode fitMode = CanvasFit::Mode::Letterbox;  // bars, or a rect that reaches the edges
   int order = 0;               // higher canvases draw later and take pointers first
   bool modal = false;          // while active, widgets of lower canvases get no input
@@ -68,12 +71,18 @@ class Canvas : public Component, public ScreenLayer {
   CanvasFit FitFor(Vec2 outputSize) const {
     // Asked several times a frame (each hit test, each list's layout) for the same output.
     if (outputSize != fitOutput_ || settings_.fitMode != fitMode_) {
-      fit_ = CanvasFit::For(settings_.designSize, outputSize, settings_.fitMode);
+      fit_ = CanvasFit::For(DesignFor(outputSize), outputSize, settings_.fitMode);
       fitOutput_ = outputSize;
       fitMode_ = settings_.fitMode;
     }
     return fit_;
   }
+
+  Vec2 DesignFor(Vec2 outputSize) const {
+    return IsPortrait(outputSize) ? settings_.portraitDesignSize : settings_.designSize;
+  }
+  // Laid out in its portrait design now.
+  bool portrait() const { return IsPortrait(outputSize()); }
 
   // The top-most raycast target under a screen point, or nullptr.
   Object* Raycast(Vec2 screenPoint) const;
@@ -101,6 +110,10 @@ class Canvas : public Component, public ScreenLayer {
   RenderSystem* render_ = nullptr;
   const Object* lifted_ = nullptr;  // the focused widget's object while the tree draws
   mutable WidgetTree tree_;
+  bool IsPortrait(Vec2 outputSize) const {
+    return settings_.portraitDesignSize.x > 0 && outputSize.y > outputSize.x;
+  }
+
   mutable CanvasFit fit_;  // for fitOutput_ in fitMode_
   mutable Vec2 fitOutput_{NAN, NAN};
   mutable CanvasFit::Mode fitMode_ = CanvasFit::Mode::Letterbox;

@@ -22,7 +22,7 @@ constexpr int kMaxTemplateDepth = 16;
 constexpr size_t kMaxObjects = 20000;
 
 const std::initializer_list<std::string_view> kNodeKeys = {
-    "name",       "active",     "rect",          "canvas",     "image",      "text",       "button",
+    "name",       "active",     "rect",          "portraitRect", "canvas",     "image",      "text",       "button",
     "inputField", "slider",     "scrollView",    "scrollList", "mask",       "pressFeedback", "letterGrid",
     "focusScope", "animator",   "skeleton",      "component",  "components", "values",     "sprites",
     "children"};
@@ -48,7 +48,7 @@ void Overlay(Json& base, const Json& node) {
   for (auto it = node.begin(); it != node.end(); ++it) {
     const std::string& key = it.key();
     if (key == "use" || key == "with") continue;
-    if ((key == "rect" || key == "values" || key == "sprites") && base.contains(key) && base[key].is_object() &&
+    if ((key == "rect" || key == "portraitRect" || key == "values" || key == "sprites") && base.contains(key) && base[key].is_object() &&
         it->is_object()) {
       for (auto m = it->begin(); m != it->end(); ++m) base[key][m.key()] = m.value();
     } else if (key == "children" && base.contains(key) && base[key].is_array() && it->is_array()) {

@@ -14,6 +14,7 @@
 #include "platform/ui/LetterGrid.h"
 #include "platform/ui/PressFeedback.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/PortraitRect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenBuilder.h"
 #include "platform/ui/ScreenLibrary.h"
@@ -45,9 +46,8 @@ Vec2 NamedAnchor(const ContentNode& node) {
 
 // {"anchor": "topRight" | [x, y] | "stretch", "anchorMin", "anchorMax", "pivot", "size", "pos",
 //  "rotation", "scale": s | [sx, sy]}. A stretched widget's "size" is added to its parent's.
-void ReadRect(const ContentNode& node, Object& object) {
-  node.AllowOnly({"anchor", "anchorMin", "anchorMax", "pivot", "size", "pos", "rotation", "scale"});
-  auto& rect = object.AddComponent<RectTransform>();
+// The anchors, pivot, size and position of a "rect" or a "portraitRect".
+void ReadPlace(const ContentNode& node, RectTransform& rect) {
   const auto anchor = node.Find("anchor");
   if (anchor && anchor->IsString() && anchor->Text() == "stretch") {
     rect.Stretch();
@@ -61,11 +61,28 @@ void ReadRect(const ContentNode& node, Object& object) {
   if (const auto v = node.Find("pivot")) rect.SetPivot(v->Vector(NumberRange::Between(-1, 2)));
   if (const auto v = node.Find("size")) rect.SetSizeDelta(v->Vector(kDesignPixels));
   if (const auto v = node.Find("pos")) rect.SetAnchoredPosition(v->Vector(kDesignPixels));
+}
+
+void ReadRect(const ContentNode& node, Object& object) {
+  node.AllowOnly({"anchor", "anchorMin", "anchorMax", "pivot", "size", "pos", "rotation", "scale"});
+  ReadPlace(node, object.AddComponent<RectTransform>());
   if (const auto v = node.Find("rotation")) object.transform().SetLocalRotation(v->Float(NumberRange::Between(-3600, 3600)));
   if (const auto v = node.Find("scale")) {
     const Vec2 s = v->IsArray() ? v->Vector(NumberRange::Between(-100, 100)) : Vec2(1, 1) * v->Float(NumberRange::Between(-100, 100));
     object.transform().SetLocalScale({s.x, s.y, 1});
   }
+}
+
+// What a "portraitRect" names, over the "rect": the place taken while the canvas is upright.
+void ReadPortraitRect(const ContentNode& node, Object& object) {
+  node.AllowOnly({"anchor", "anchorMin", "anchorMax", "pivot", "size", "pos"});
+  auto* rect = object.GetComponent<RectTransform>();
+  if (!rect) node.Fail("needs a \"rect\" beside it");
+  const RectPlace landscape = RectPlace::Of(*rect);
+  ReadPlace(node, *rect);
+  const RectPlace portrait = RectPlace::Of(*rect);
+  landscape.ApplyTo(*rect);
+  object.AddComponent<PortraitRect>(landscape, portrait);
 }
 
 SpriteRef ReadArt(ScreenLibrary& library, const ContentNode& node) {
@@ -239,14 +256,16 @@ void ReadSkeleton(ScreenLibrary& library, const ContentNode& node, Object& objec
   object.AddComponent<SkeletonAnimation>(library.LoadSkeleton(node.Member("data")), settings);
 }
 
-// {"design": [w, h], "fit": "letterbox"|"expand", "order", "modal"}; the focus ring is the library's.
+// {"design": [w, h], "portrait": [w, h], "fit": "letterbox"|"expand", "order", "modal"}; the
+// focus ring is the library's.
 void ReadCanvas(const ScreenLibrary& library, const ContentNode& node, Object& object) {
-  node.AllowOnly({"design", "fit", "order", "modal"});
+  node.AllowOnly({"design", "portrait", "fit", "order", "modal"});
   CanvasSettings settings;
   settings.focusRing = library.focusRing();
   if (const auto v = node.Find("fit"))
     settings.fitMode = v->Named<CanvasFit::Mode>({{"letterbox", CanvasFit::Mode::Letterbox}, {"expand", CanvasFit::Mode::Expand}});
   if (const auto v = node.Find("design")) settings.designSize = v->Vector(NumberRange::Between(1, 100000));
+  if (const auto v = node.Find("portrait")) settings.portraitDesignSize = v->Vector(NumberRange::Between(1, 100000));
   if (const auto v = node.Find("order")) settings.order = v->Int(-1000, 1000);
   if (const auto v = node.Find("modal")) settings.modal = v->Bool();
   object.AddComponent<Canvas>(settings);
@@ -347,6 +366,7 @@ void ReadPressFeedback(ScreenLibrary& library, const ContentNode& node, Object& 
 
 void ScreenBuilder::AddWidgets(const std::string& fileName, const ContentNode& node, Object& object) const {
   if (const auto v = node.Find("rect")) ReadRect(*v, object);
+  if (const auto v = node.Find("portraitRect")) ReadPortraitRect(*v, object);
   if (const auto v = node.Find("canvas")) ReadCanvas(library_, *v, object);
   if (const auto v = node.Find("image")) ReadImage(library_, *v, object);
   if (const auto v = node.Find("text")) ReadText(library_, *v, object);

@@ -80,12 +80,13 @@ class ScreenFitting : public ::testing::TestWithParam<Shape> {
   float Scale() { return game.Find("UI")->GetComponent<engine::ui::Canvas>()->fit().scale; }
 
   // Where the house ads put the banner that every showing of the menu asks for: a strip
-  // 1280 x 90 along the bottom of a letterboxed 1280 x 720 canvas.
+  // 90 design pixels high along the window's bottom edge.
   Rect Banner() {
     const Shape& s = GetParam();
-    const auto fit = engine::ui::CanvasFit::For({1280, 720}, {float(s.width), float(s.height)});
-    return fit.ScreenRect({0, 0, 1280, 90});
+    const auto fit = engine::ui::CanvasFit::For({1280, 720}, {float(s.width), float(s.height)}, engine::ui::CanvasFit::Mode::Expand);
+    return fit.ScreenRect({0, 0, fit.size.x, 90});
   }
+  bool Upright() const { return GetParam().height > GetParam().width; }
 
   // Every rect lies on the screen, and no two of them meet.
   void ExpectOnScreenApart(const std::vector<std::string>& paths, std::vector<std::pair<std::string, Rect>> rects = {}) {
@@ -134,6 +135,11 @@ TEST_P(ScreenFitting, HomeKeepsItsBarsInTheTopCornersAndNothingOverlaps) {
   EXPECT_LE(settings.x, corner);
   EXPECT_LE(settings.y, corner);
   game.Screenshot(Shot("home"));
+  // Held upright, the buttons stack and stay a finger's size: 48 dp on a 420 dpi phone.
+  if (Upright()) {
+    for (const char* button : {"twoPlayerBtn", "onlineBtn", "oneForAllBtn", "rumbleBtn", "changeCharacterBtn"})
+      EXPECT_GE(At(std::string("UI/mainMenu/home/") + button).h, 48 * 420 / 160.f) << button;
+  }
 
   ASSERT_TRUE(game.Tap("UI/mainMenu/generalSetting/settingBtn"));
   game.Frames(10);
@@ -163,8 +169,19 @@ TEST_P(ScreenFitting, TheOverlaysAndTheModeScreensFitTheScreen) {
   ASSERT_TRUE(game.Tap("UI/mainMenu/generalSetting/missionBtn2"));
   ExpectOnScreenApart({"UI/mainMenu/mission/panel/title", "UI/mainMenu/mission/panel/icon",
                        "UI/mainMenu/mission/content", "UI/mainMenu/mission/closeBtn"});
+  ExpectOnScreenApart({"UI/mainMenu/mission/content/Content/missionPrfb0/questNameTxt", "UI/mainMenu/mission/content/Content/missionPrfb0/progressSldr",
+                       "UI/mainMenu/mission/content/Content/missionPrfb0/progressTxt", "UI/mainMenu/mission/content/Content/missionPrfb0/normalClaimBtn",
+                       "UI/mainMenu/mission/content/Content/missionPrfb0/watchBtn"});
   game.Screenshot(Shot("missions"));
   ASSERT_TRUE(game.Tap("UI/mainMenu/mission/closeBtn"));
+
+  ASSERT_TRUE(game.Tap("UI/mainMenu/home/changeCharacterBtn"));
+  game.Frames(2);
+  ExpectOnScreenApart({"UI/mainMenu/changeCharacter/title", "UI/mainMenu/changeCharacter/backBtn", "UI/mainMenu/general",
+                       "UI/mainMenu/changeCharacter/changeCharacterCoin/tab", "UI/mainMenu/changeCharacter/diamondBtn",
+                       "UI/mainMenu/changeCharacter/videoBtn"});
+  game.Screenshot(Shot("shop"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/changeCharacter/backBtn"));
 
   ASSERT_TRUE(game.Tap("UI/mainMenu/home/oneForAllBtn"));
   ExpectOnScreenApart({"UI/mainMenu/oneForAll/panel/title", "UI/mainMenu/oneForAll/panel/icon",
