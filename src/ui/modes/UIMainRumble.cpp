@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
@@ -52,6 +53,7 @@ void UIMainRumble::Bind(engine::ui::NodeBinder& b) {
   b.Value(speed, "speed");
   b.Value(time, "time");
   b.Value(pos, "pos", kMaps);
+  b.Value(portraitPos, "portraitPos", kMaps);
   std::string tint;
   b.Value(tint, "passedTint");
   const auto parsed = engine::ParseHexColor(tint);
@@ -82,7 +84,7 @@ void UIMainRumble::UpdateInformation() {
   }
   UI::ins->mainMenu->general->Show(false);
   UI::ins->mainMenu->generalSetting->Show(false);
-  for (int k = 0; k < kMaps; ++k) mapButton(k).transform().SetLocalPosition(pos[k]);
+  Place();
   const int current = profile.RumbleMap();
   for (int k = 0; k < kMaps; ++k) {
     Button& button = mapButton(k);
@@ -94,10 +96,33 @@ void UIMainRumble::UpdateInformation() {
     locks[k]->SetActive(k > current);
   }
   glow->SetActive(current >= 0 && current < kMaps);
-  if (current >= 0 && current < kMaps) glow->transform().SetLocalPosition(pos[current]);
   // Keys and pads start on the map to fight.
   if (auto* scope = object().GetComponent<engine::ui::FocusScope>())
     if (current >= 0 && current < kMaps) scope->defaultFocus = &mapButton(current);
+  Anim();
+}
+
+namespace {
+bool Upright(const engine::Object& screen) {
+  for (const engine::Object* o = &screen; o; o = o->parent())
+    if (const auto* canvas = o->GetComponent<engine::ui::Canvas>()) return canvas->portrait();
+  return false;
+}
+}  // namespace
+
+const std::vector<engine::Vec2>& UIMainRumble::RestPlaces() const { return Upright(object()) ? portraitPos : pos; }
+
+void UIMainRumble::Place() {
+  placedUpright_ = Upright(object());
+  const std::vector<engine::Vec2>& places = RestPlaces();
+  for (int k = 0; k < kMaps; ++k) mapButton(k).transform().SetLocalPosition(places[k]);
+  const int current = GameManager::ins->RumbleMap();
+  if (current >= 0 && current < kMaps) glow->transform().SetLocalPosition(places[current]);
+}
+
+void UIMainRumble::Update() {
+  if (Upright(object()) == placedUpright_) return;
+  Place();
   Anim();
 }
 

@@ -28,6 +28,7 @@ class UIMainRumble : public ControlUI {
   float speed = 1;   // design pixels of one bobbing step
   float time = 0.03f;  // game seconds between the steps of maps 1 to 6
   std::vector<engine::Vec2> pos;  // the rest place of each map button, by ladder index
+  std::vector<engine::Vec2> portraitPos;  // the same while the screen is held upright
   engine::Handle<engine::ui::Image> d1, d2, d3, d4, d5, d6, d7;
   engine::Color passedTint{0.28f, 0.28f, 0.28f, 1};
   // By ladder index: the tick on a passed map, the lock on a map ahead; and the glow that
@@ -52,6 +53,9 @@ class UIMainRumble : public ControlUI {
   void Anim();
   engine::Routine IAnim();
 
+  // pos, or portraitPos while the screen's canvas is upright.
+  const std::vector<engine::Vec2>& RestPlaces() const;
+
   engine::ui::Button& mapButton(int index) const;
   engine::ui::Image& marker(int index) const;
 
@@ -59,6 +63,8 @@ class UIMainRumble : public ControlUI {
 
  protected:
   void Awake() override;
+  // A turn of the screen puts the maps at their places for the new shape and bobs on from there.
+  void Update() override;
 
  private:
   using ButtonField = std::pair<const char*, engine::Handle<engine::ui::Button> UIMainRumble::*>;
@@ -69,6 +75,9 @@ class UIMainRumble : public ControlUI {
   static const std::array<Press, kMaps> kPresses;
 
   void Brief(int mapIndex);
+  // The buttons back at their rest places, the glow behind the current map.
+  void Place();
 
   engine::RoutineHandle bobbing_;
+  bool placedUpright_ = false;
 };
