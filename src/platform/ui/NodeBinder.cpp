@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/io/ContentError.h"
 #include "platform/io/ContentReader.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/ScreenLibrary.h"
 #include "platform/ui/Widgets.h"
 
@@ -25,6 +26,12 @@ std::string NodeBinder::KindName(const std::type_info& type) {
   // "engine::ui::Button" reads as "Button" in a message about a screen file.
   const size_t last = name.rfind("::");
   return last == std::string::npos ? name : name.substr(last + 2);
+}
+
+void NodeBinder::BindOwnAnimator(Handle<Animator>& field, std::initializer_list<const char*> states) const {
+  BindOwn(field);
+  for (const char* state : states)
+    if (!field->HasState(state)) Fail("animator", std::string("needs a state named \"") + state + "\"");
 }
 
 void NodeBinder::Fail(std::string_view name, const std::string& rule) const {

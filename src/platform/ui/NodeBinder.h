@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -12,6 +13,8 @@
 #include "platform/render/Sprite.h"
 
 namespace engine::ui {
+
+class Animator;
 
 class ScreenLibrary;
 
@@ -81,6 +84,9 @@ class NodeBinder {
   void Value(std::vector<float>& field, std::string_view name, size_t minCount) const;
   // A list of [x, y] vectors, at least minCount long (places, by index: "pos": [[0, 10], [80, 40]]).
   void Value(std::vector<Vec2>& field, std::string_view name, size_t minCount) const;
+
+  // The node's own animator, which the class plays these states of by name.
+  void BindOwnAnimator(Handle<Animator>& field, std::initializer_list<const char*> states) const;
 
   [[noreturn]] void Fail(std::string_view name, const std::string& rule) const;
 

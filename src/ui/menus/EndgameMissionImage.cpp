@@ -20,9 +20,7 @@ constexpr engine::Color kDimmed{1, 1, 1, 0.5f};
 void EndgameMissionImage::Bind(engine::ui::NodeBinder& b) {
   b.Bind(missionNameTxt, "missionNameTxt");
   b.Bind(tickImg, "tickImg");
-  b.BindOwn(animator);
-  for (const char* state : {kMovedState, kRestState})
-    if (!animator->HasState(state)) b.Fail("animator", std::string("needs a state named \"") + state + "\"");
+  b.BindOwnAnimator(animator, {kMovedState, kRestState});
 }
 
 void EndgameMissionImage::OnSpawn() {

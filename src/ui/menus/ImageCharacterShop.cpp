@@ -69,9 +69,7 @@ void ImageCharacterShop::Bind(engine::ui::NodeBinder& b) {
   b.Bind(coin, "coin");
   b.Bind(tickImg, "tickImg");
   b.Bind(selectTxt, "selectTxt");
-  b.BindOwn(animator);
-  for (const char* cue : {kRefuseCue, kVideoNotFinishedCue})
-    if (!animator->HasState(cue)) b.Fail(".", std::string("the animator needs a state \"") + cue + "\"");
+  b.BindOwnAnimator(animator, {kRefuseCue, kVideoNotFinishedCue});
 }
 
 void ImageCharacterShop::Awake() {

@@ -30,9 +30,7 @@ void UIChangeEnemyOnline::Bind(engine::ui::NodeBinder& b) {
   if (!(shuffleFirstSeconds > 0 && shuffleFirstSeconds <= 1))
     b.Fail("shuffleFirstSeconds", "must be a number above 0 and at most 1");
   if (!(shuffleSlowdown >= 1 && shuffleSlowdown <= 2)) b.Fail("shuffleSlowdown", "must be a number from 1 to 2");
-  b.BindOwn(animator);
-  for (const char* state : {kSearchState, kFoundState})
-    if (!animator->HasState(state)) b.Fail("animator", std::string("needs a state named \"") + state + "\"");
+  b.BindOwnAnimator(animator, {kSearchState, kFoundState});
 }
 
 void UIChangeEnemyOnline::UpdateInformation() {

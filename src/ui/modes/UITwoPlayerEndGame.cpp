@@ -7,7 +7,6 @@
 #include "match/GameController.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Scene.h"
-#include "platform/io/ContentError.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -34,9 +33,7 @@ void UITwoPlayerEndGame::Bind(engine::ui::NodeBinder& b) {
   b.Bind(scoreTxt, "scoreTxt");
   b.Value(leftCaption, "leftCaption");
   b.Value(rightCaption, "rightCaption");
-  b.BindOwn(animator);
-  if (!animator->HasState(kCelebrate))
-    throw engine::ContentError(b.file(), "animator", std::string("needs a state \"") + kCelebrate + "\"");
+  b.BindOwnAnimator(animator, {kCelebrate});
 }
 
 void UITwoPlayerEndGame::Awake() {

@@ -44,9 +44,7 @@ void UIWinOnline::Bind(engine::ui::NodeBinder& b) {
   b.Bind(x3, "x3");
   b.Bind(x5, "x5");
   b.Bind(rematchBtn, "rematchBtn");
-  b.BindOwn(animator);
-  for (const char* state : {kCelebrateState, kSpunState})
-    if (!animator->HasState(state)) b.Fail("animator", std::string("needs a state named \"") + state + "\"");
+  b.BindOwnAnimator(animator, {kCelebrateState, kSpunState});
 }
 
 void UIWinOnline::Awake() {
