@@ -193,6 +193,7 @@ TEST_P(ScreenFitting, TheOverlaysAndTheModeScreensFitTheScreen) {
   const std::string ladder = "UI/mainMenu/rumble/main/";
   ExpectOnScreenApart({ladder + "backBtn", ladder + "cityBtn", ladder + "underTheSeaBtn", ladder + "volcanoBtn",
                        ladder + "desertBtn", ladder + "jungleBtn", ladder + "hamburgerBtn", ladder + "candyBtn"});
+  ExpectOnScreenApart({ladder + "d1", ladder + "d2", ladder + "d3", ladder + "d4", ladder + "d5", ladder + "d6", ladder + "d7"});
   game.Screenshot(Shot("rumble_ladder"));
 }
 
