@@ -17,7 +17,8 @@ AudioData AudioData::Read(const engine::ContentReader& file) {
     const ClipType type = row.Member("type").Named<ClipType>(
         {{"click", ClipType::click}, {"score", ClipType::score}, {"diamond", ClipType::diamond},
          {"coin", ClipType::coin}, {"bell", ClipType::bell}, {"slotwin", ClipType::slotwin},
-         {"win", ClipType::win}, {"lose", ClipType::lose}, {"spin", ClipType::spin}});
+         {"win", ClipType::win}, {"lose", ClipType::lose}, {"spin", ClipType::spin},
+         {"tick", ClipType::tick}});
     data.clips.push_back(Effect{type, row.Member("clip").NonEmptyText(), row.Member("volume").Float(engine::NumberRange::Fraction())});
   }
   constexpr std::array<const char*, 6> kMusicNames = {"OneForAll", "MainMenu", "Online", "Rumble", "TwoPlayer", "Ingame"};

@@ -12,4 +12,5 @@ enum class ClipType : int32_t {
   win = 6,
   lose = 7,
   spin = 8,     // the multiplier spin; loops until stopped by type
+  tick = 9,     // each of the last seconds of the one-for-all countdown
 };
