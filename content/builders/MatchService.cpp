@@ -42,6 +42,7 @@ GameController& CreateMatchService(engine::Scene& scene, const std::string& cont
   GameController& controller = object.AddComponent<GameController>();
   controller.mainCamera = &follow;
   controller.SetPairTemplate(MakePairTemplate(tuning));
+  controller.oneForAllView = {arenas.oneForAllViewSize, arenas.oneForAllViewCentreY};
 
   // The backdrops hang under the camera, so wherever the follow and the shake take the view no
   // side of it is bare: the screen fitting (MultiScreen) sizes their holder by the camera and

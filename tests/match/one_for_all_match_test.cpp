@@ -69,11 +69,13 @@ TEST_F(OneForAllMatchTest, StartPutsUpFourBoutsInTheMapsFourBoutArenaUnderAFixed
   EXPECT_EQ(dividers, 3);
   EXPECT_TRUE(match().bgs[2]->activeSelf());
 
+  // Fixed over the middle of the four bouts, as the arenas' file frames them.
   const engine::CameraFollow& camera = *match().mainCamera;
+  const OneForAllView& view = match().oneForAllView;
   EXPECT_EQ(camera.targetCount(), 0);
-  EXPECT_EQ(camera.transform().position(), engine::Vec3(0, 0, -10));
-  EXPECT_EQ(camera.transform().localScale(), engine::Vec3(1.7f, 1.7f, 1.7f));
-  EXPECT_EQ(camera.object().GetComponent<engine::Camera>()->orthographicSize, 6.984f);
+  EXPECT_EQ(camera.transform().position(), engine::Vec3(0, view.centreY, -10));
+  EXPECT_EQ(camera.transform().localScale(), engine::Vec3(1, 1, 1));
+  EXPECT_EQ(camera.object().GetComponent<engine::Camera>()->orthographicSize, view.orthographicSize);
 }
 
 // Each bout in order: its arena, and whether the player won it; then the floor's end.
@@ -103,7 +105,7 @@ TEST_P(OneForAllFloorTest, TheBoutsDecideTheFloorByItsTeam) {
   }
   EXPECT_EQ(GameManager::ins->OneForAllFloor(), c.floorAfter);
   game.Frames(kResultPauseFrames);
-  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", c.floorAfter > 1 ? "ShowClaim" : "ShowLose"}));
+  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", c.floorAfter > 1 ? "ShowClaim 1" : "ShowLose"}));
   EXPECT_TRUE(match().p.empty());
   EXPECT_EQ(Time::timeScale(), 1);
 }
@@ -166,6 +168,8 @@ TEST_F(OneForAllMatchTest, WinningTheFourthFloorSetsFourAndAdvancesMissionEleven
   EXPECT_EQ(GameManager::ins->OneForAllFloor(), 4);
   EXPECT_EQ(MissionProgress()[MissionId::WinOneForAllTower], 1);
   EXPECT_EQ(Time::timeScale(), 0);
+  game.Frames(kResultPauseFrames);
+  EXPECT_EQ(screens->calls.back(), "ShowClaim 3") << "the chest of the fourth floor, whatever the counter shows by then";
 }
 
 // The deciding win and another bout's loss in one physics step: the floor stays won (and is
@@ -177,7 +181,7 @@ TEST_F(OneForAllMatchTest, AFallInTheStepThatDecidedTheFloorCountsNothing) {
   EXPECT_EQ(screens->Take(), Calls{"IncreaseTeams 0"});
   EXPECT_EQ(GameManager::ins->OneForAllFloor(), 2);
   game.Frames(kResultPauseFrames);
-  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", "ShowClaim"}));
+  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", "ShowClaim 1"}));
 }
 
 TEST_F(OneForAllMatchTest, AFallenFighterGoesElevenHundredthsOfPlayLater) {

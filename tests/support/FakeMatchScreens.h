@@ -54,7 +54,7 @@ class FakeOneForAllScreens : public OneForAllScreens, public ScreenCalls {
     Record("UpdateTextCount " + std::to_string(remaining.count()));
   }
   void ShowModeMenu() override { Record("ShowModeMenu"); }
-  void ShowClaim() override { Record("ShowClaim"); }
+  void ShowClaim(int floor) override { Record("ShowClaim " + std::to_string(floor)); }
   void ShowLose() override { Record("ShowLose"); }
 };
 
