@@ -21,6 +21,7 @@ void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Bind(leftBtn, "leftBtn");
   b.Bind(leftArrowImg, "leftArrowImg");
   b.Bind(rightArrowImg, "rightArrowImg");
+  b.Bind(fourBouts, "fourBouts");
   b.Value(speed, "speed");
   // Recorded once, when the prompt is made, so every showing starts the bobbing from here.
   leftArrowPos = leftArrowImg->transform().position();
@@ -55,16 +56,17 @@ void UIReady::UpdateInformation() {
   StopRoutine(anim_);
   anim_ = StartRoutine(Anim());
   const GameMode mode = GameController::ins->gameMode;
-  const bool fourBouts = mode == GameMode::OneForAll;
-  const bool twoSides = mode == GameMode::OneForAll || mode == GameMode::TwoPlayer;
+  const bool oneForAll = mode == GameMode::OneForAll;
+  const bool twoSides = mode == GameMode::TwoPlayer;
   left->SetActive(twoSides);
-  right->SetActive(true);
+  right->SetActive(!oneForAll);
   // Each half points at its kick button with its own arrow.
   leftArrowImg->object().SetActive(twoSides);
-  rightArrowImg->object().SetActive(true);
-  leftBtn->object().SetActive(mode == GameMode::TwoPlayer);
-  rightBtn->object().SetActive(!fourBouts);
-  for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(fourBouts);
+  rightArrowImg->object().SetActive(!oneForAll);
+  fourBouts->SetActive(oneForAll);
+  leftBtn->object().SetActive(twoSides);
+  rightBtn->object().SetActive(!oneForAll);
+  for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(oneForAll);
 }
 
 engine::Routine UIReady::Anim() {

@@ -24,6 +24,9 @@ class UIReady : public ControlUI {
   engine::Handle<engine::ui::Button> rightBtn1, rightBtn2, rightBtn3, rightBtn4;
   engine::Handle<engine::ui::Button> leftBtn;
   engine::Handle<engine::ui::Image> leftArrowImg, rightArrowImg;
+  // One-for-all's own hint, with an arrow over each of its four kick buttons, in place of the
+  // two halves, which name the other modes' keys and point at their corners.
+  engine::Handle<engine::Object> fourBouts;
   float speed = 1;
   engine::Vec3 leftArrowPos, rightArrowPos;
 
