@@ -10,6 +10,7 @@
 #include "scene/MultiScreen.h"
 #include "builders/ScreenClasses.h"
 #include "ui/menus/UI.h"
+#include "ui/modes/OneForAllMatchScreens.h"
 #include "ui/modes/TwoPlayerMatchScreens.h"
 
 namespace {
@@ -24,6 +25,7 @@ UI& CreateScreens(engine::Scene& scene, GameController& match) {
   auto* canvas = root.GetComponent<engine::ui::Canvas>();
   if (!ui || !canvas) throw engine::ContentError(kRootFile, root.name(), "the root must carry the UI component and a canvas");
   match.screens.twoPlayer = std::make_unique<TwoPlayerMatchScreens>(*ui);
+  match.screens.oneForAll = std::make_unique<OneForAllMatchScreens>(*ui);
 
   engine::Scene::BuildScope scope(scene);
   auto& fitting = scene.CreateObject("MultiScreen").AddComponent<MultiScreen>();
