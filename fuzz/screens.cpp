@@ -18,12 +18,12 @@
 
 namespace {
 
-// A temporary copy of content/screens with `file` written from the fuzzed text.
+// A temporary copy of content/screens (with the skeleton files below it) with `file` written
+// from the fuzzed text.
 class ScreenFolder {
  public:
   explicit ScreenFolder(const char* file) : file_(folder_ / file) {
-    for (const auto& entry : std::filesystem::directory_iterator(KP_CONTENT_DIR "/screens"))
-      if (entry.path().extension() == ".json") std::filesystem::copy_file(entry.path(), folder_ / entry.path().filename());
+    std::filesystem::copy(KP_CONTENT_DIR "/screens", folder_.path(), std::filesystem::copy_options::recursive);
   }
   const std::filesystem::path& path() const { return folder_.path(); }
   void Write(std::string_view text) const {

@@ -10,10 +10,12 @@
 #include "ui/hud/UITwoPlayerIngame.h"
 #include "ui/menus/ChangeMapScrollView.h"
 #include "ui/menus/HeroChange.h"
+#include "ui/menus/ImageCharacterShop.h"
 #include "ui/menus/MapItemCell.h"
 #include "ui/menus/UI.h"
 #include "ui/menus/UIChange.h"
 #include "ui/menus/UIChangeCharacter.h"
+#include "ui/menus/UIChangeCharacterList.h"
 #include "ui/menus/UIChangeMap.h"
 #include "ui/menus/UIGeneral.h"
 #include "ui/menus/UIGeneralSetting.h"
@@ -24,6 +26,9 @@
 #include "ui/menus/UINoInternet.h"
 #include "ui/menus/UISetting.h"
 #include "ui/menus/UITwoPlayer.h"
+#include "ui/modes/AuraAnim.h"
+#include "ui/modes/ChestAnim.h"
+#include "ui/modes/StarAnim.h"
 #include "ui/modes/UILoading2P.h"
 #include "ui/modes/UIClaimOneForAll.h"
 #include "ui/modes/UILoseOneForAll.h"
@@ -44,6 +49,10 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIGeneralSetting>("UIGeneralSetting");
   library.RegisterComponent<UISetting>("UISetting");
   library.RegisterComponent<UIChangeCharacter>("UIChangeCharacter");
+  library.RegisterComponent<UIChangeCharacterCoin>("UIChangeCharacterCoin");
+  library.RegisterComponent<UIChangeCharacterDiamond>("UIChangeCharacterDiamond");
+  library.RegisterComponent<UIChangeCharacterVideo>("UIChangeCharacterVideo");
+  library.RegisterComponent<ImageCharacterShop>("ImageCharacterShop");
   library.RegisterComponent<UIMission>("UIMission");
   library.RegisterComponent<UITwoPlayer>("UITwoPlayer");
   library.RegisterComponent<UIChangeMap>("UIChangeMap");
@@ -60,6 +69,10 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIRumble>("UIRumble");
   library.RegisterComponent<UILoading2P>("UILoading2P");
   library.RegisterComponent<UITwoPlayerEndGame>("UITwoPlayerEndGame");
+  // The reward animations of the claim screens.
+  library.RegisterComponent<ChestAnim>("ChestAnim");
+  library.RegisterComponent<AuraAnim>("AuraAnim");
+  library.RegisterComponent<StarAnim>("StarAnim");
   library.RegisterComponent<UIIngame>("UIIngame");
   library.RegisterComponent<UIReady>("UIReady");
   library.RegisterComponent<UITwoPlayerIngame>("UITwoPlayerIngame");

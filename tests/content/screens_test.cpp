@@ -1,5 +1,6 @@
 // Every screen file of the game and the demo builds and binds, and names only art that exists.
-// ui.json includes the game's other screen files, so a new one is found through it.
+// ui.json includes the game's other screen files, so a new one is found through it; a file of
+// pieces (rewards.json) has its templates built.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +33,15 @@ TEST(ScreenFiles, TheGamesAndTheDemosScreensBuildAndNameArtThatExists) {
     }
   }
   EXPECT_EQ(hidden.children().size(), 2u);
+  // Files of pieces that no screen imports yet are checked too.
+  for (const auto& entry : std::filesystem::directory_iterator(content / "screens")) {
+    if (entry.path().extension() != ".json") continue;
+    try {
+      library.CheckFile(entry.path().filename().string());
+    } catch (const engine::ContentError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
   EXPECT_GT(library.artPaths().size(), 30u);
   for (const std::string& art : library.artPaths())
     EXPECT_TRUE(std::filesystem::is_regular_file(content / "art" / art)) << art << " is named but not under content/art";

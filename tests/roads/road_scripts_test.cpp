@@ -65,6 +65,9 @@ TEST_P(RoadScripts, PlayThroughToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
                          ::testing::Values(Road{"FirstStart", {"first_start.txt", "later_start.txt"}},
                                            Road{"TwoPlayer", {"two_player.txt", "two_player_later.txt"}},
+                                           Road{"TwoPlayerByKeys", {"two_player_keys.txt"}},
+                                           Road{"TwoPlayerByPads", {"two_player_pad.txt"}},
+                                           Road{"Shop", {"shop.txt"}},
                                            Road{"DemoWalk", {"demo_walk.txt"}, "--demo"},
                                            Road{"WindowKeepsItsPlace", {"window_left.txt", "window_back.txt"}, "", true}),
                          [](const auto& info) { return std::string(info.param.name); });

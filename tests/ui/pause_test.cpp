@@ -1,6 +1,7 @@
 // The pause screen of a two-player match: the interstitial first, then the frozen match with
 // continue, home and the two switches.
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "TwoPlayerWalk.h"
@@ -64,10 +65,16 @@ TEST_F(PauseTest, ContinueUnfreezesTheMatch) {
   ASSERT_TRUE(game.Tap(kPause + "/closeBtn"));
   EXPECT_FALSE(game.IsActive(kPause));
   EXPECT_EQ(timeScale(), 1);
-  // Escape and pad B are the same way back.
-  Pause();
-  game.Pad(engine::PadButton::B);
-  EXPECT_FALSE(game.IsActive(kPause));
+  // Escape, pad B and pad Start (which paused) are the same way back, and Start does not
+  // pause again on its way out.
+  for (const auto& back : {std::function<void()>([this] { game.Key(*engine::KeyFromName("escape")); }),
+                           std::function<void()>([this] { game.Pad(engine::PadButton::B); }),
+                           std::function<void()>([this] { game.Pad(engine::PadButton::Start); })}) {
+    Pause();
+    back();
+    EXPECT_FALSE(game.IsActive(kPause));
+    EXPECT_EQ(timeScale(), 1);
+  }
 }
 
 TEST_F(PauseTest, HomeLeavesTheMatchAndChangesNoProfileValue) {

@@ -87,12 +87,50 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReadyPromptTest, NothingUnderThePromptActs) {
   EXPECT_FALSE(game.Tap(kHud + "/pauseBtn"));
   EXPECT_FALSE(game.Tap(kHud + "/leftBtn"));
-  game.Key(*engine::KeyFromName("escape"));
-  game.Pad(engine::PadButton::B);
-  game.Pad(engine::PadButton::Start);
-  EXPECT_FALSE(game.IsActive(kPause));
+  EXPECT_FALSE(match().left->isShot);
+  EXPECT_EQ(game.ads().CountCalls("ShowInterstitial"), 0);
   EXPECT_TRUE(game.IsActive(kReady));
   EXPECT_EQ(timeScale(), 0);
+}
+
+struct LeaveWay {
+  const char* name;
+  std::function<void(testing_support::GameHarness&)> press;
+};
+void PrintTo(const LeaveWay& c, std::ostream* out) { *out << c.name; }
+
+class PromptLeaveTest : public ReadyPromptTest, public ::testing::WithParamInterface<LeaveWay> {};
+
+// The two-player display offers a pause: Escape, B and Start bring it up over the prompt, and
+// the match stays frozen there and after Continue, until a start button starts the rally.
+TEST_P(PromptLeaveTest, OpensThePauseScreenOverTheStillFrozenMatch) {
+  GetParam().press(game);
+  ASSERT_TRUE(game.IsActive(kPause));
+  EXPECT_TRUE(game.IsActive(kReady));
+  EXPECT_EQ(timeScale(), 0);
+  game.Pad(engine::PadButton::A);  // on Continue: it closes the pause and does not start the rally
+  EXPECT_FALSE(game.IsActive(kPause));
+  EXPECT_TRUE(game.IsActive(kReady));
+  game.Frames(2);
+  EXPECT_EQ(timeScale(), 0);
+  game.Pad(engine::PadButton::A);
+  EXPECT_FALSE(game.IsActive(kReady));
+  EXPECT_EQ(timeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PromptLeaveTest,
+                         ::testing::Values(LeaveWay{"Escape", [](auto& g) { g.Key(*engine::KeyFromName("escape")); }},
+                                           LeaveWay{"PadB", [](auto& g) { g.Pad(engine::PadButton::B); }},
+                                           LeaveWay{"PadStart", [](auto& g) { g.Pad(engine::PadButton::Start); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReadyPromptTest, HomeFromThePauseOverThePromptLeavesTheMatch) {
+  game.Key(*engine::KeyFromName("escape"));
+  ASSERT_TRUE(game.Tap(kPause + "/homeBtn"));
+  EXPECT_TRUE(game.IsActive(kHome));
+  EXPECT_FALSE(game.IsActive(kReady));
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_TRUE(match().p.empty());
 }
 
 // A pause that closes over the prompt (its interstitial outlasted the rally) leaves the match

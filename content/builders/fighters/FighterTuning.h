@@ -28,7 +28,8 @@ struct FighterTuning {
   float maxTimeShot = 1.5f;
   float footClearance = 0.01f;  // the foot starts this far above the floor: Box2D's contact skin
   float pairDistance = 1.8f;  // between the two heads of a pair
-  float markerHeight = 0.9f;  // the player's marker above the head's centre
+  float markerHeight = 1.25f;  // the player's marker above the head's centre
+  float markerSeconds = 2.5f;  // of a rally under way, before the player's marker fades
 
   // Reads content/data/fighters.json from the data directory. Every value has a range; one
   // outside it, or missing, throws engine::ContentError naming the file, the value and the rule.

@@ -7,6 +7,7 @@
 #include "fighters/GetInput.h"
 #include "fighters/PlayObject.h"
 #include "fighters/Player.h"
+#include "fighters/RallyMarker.h"
 #include "match/Tags.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -31,8 +32,15 @@ void SetMaterial(Collider2D& c, const BodyPartTuning& part) {
   if (auto* body = c.object().GetComponent<Rigidbody2D>()) body->SetAngularDamping(part.angularDamping);
 }
 
-// Draw order inside a fighter: leg behind the foot behind the head.
-enum SortingOrder { kLegOrder = 10, kFootOrder = 11, kHeadOrder = 12, kEffectOrder = 13, kMarkerOrder = 14 };
+// Draw order inside a fighter: the side's ring behind the leg behind the foot behind the head.
+enum SortingOrder {
+  kRingOrder = 9,
+  kLegOrder = 10,
+  kFootOrder = 11,
+  kHeadOrder = 12,
+  kEffectOrder = 13,
+  kMarkerOrder = 14
+};
 
 // The foot art's shoe is 0.6 units long; longer feet stretch it.
 constexpr float kFootArtWidth = 0.6f;
@@ -101,6 +109,11 @@ Player& BuildFighter(Scene& scene, Object& root, const FighterTuning& t, float s
   ankleJoint.SetReferenceAngle(-legAngle);
   ankleJoint.SetUseLimits(true);
 
+  // The side's colour around the head, the colour of its player's tag on the screens: the two
+  // players tell their fighters apart whatever character each wears, the same one included.
+  Object& ring = scene.CreateObject("Ring", &headObject);
+  AddSprite(ring, isLeft ? "ui/player_ring_left.svg" : "ui/player_ring_right.svg", kRingOrder, false);
+
   Object& effect = scene.CreateObject("Effect", &headObject);
   AddSprite(effect, "ui/effect_burst.svg", kEffectOrder, false);
   effect.SetActive(false);
@@ -142,10 +155,14 @@ Template MakePairTemplate(const FighterTuning& tuning, PairSkins skins) {
     Player& rightPlayer = BuildFighter(scene, right, tuning, -1, skins.right);
 
     Object& cd = scene.CreateObject("Cd", &root);
-    AddSprite(cd, "ui/marker.svg", kMarkerOrder, false);
+    AddSprite(cd, "ui/you_marker.svg", kMarkerOrder, false);
+    cd.AddComponent<RallyMarker>().showSeconds = tuning.markerSeconds;
     auto& follow = cd.AddComponent<FollowAbove>();
     follow.target = &rightPlayer.object();
     follow.offset = {0, tuning.markerHeight};
+    // Over the head from the start: the pair is drawn once before the marker's first follow.
+    const Vec3 head = rightPlayer.transform().position();
+    cd.transform().SetPosition({head.x, head.y + tuning.markerHeight, 0});
 
     pair.left = &leftPlayer;
     pair.right = &rightPlayer;

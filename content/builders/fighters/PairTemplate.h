@@ -11,12 +11,14 @@ struct PairSkins {
 };
 
 // The fighter pair: a root with PlayObject; under it a "Left" and a "Right" fighter facing each
-// other, each a head (Player, drivers, hip joint, head tag), a leg and a foot; and the marker "Cd"
-// over the right fighter. The pair stands on y = 0 of its parent, centred on x = 0.
+// other, each a head (Player, drivers, hip joint, head tag) ringed in its side's colour (blue on
+// the left, orange on the right), a leg and a foot; and the marker "Cd" ("You", fading once the
+// rally is under way) over the right fighter. The pair stands on y = 0 of its parent, centred on
+// x = 0.
 //
 //   PlayObject
-//   ├─ Left   ─ Head (PlayerHead) ─ Effect;  Leg;  Foot ─ ForcePos
-//   ├─ Right  ─ Head (PlayerHead2) ─ Effect;  Leg;  Foot ─ ForcePos
+//   ├─ Left   ─ Head (PlayerHead) ─ Ring, Effect;  Leg;  Foot ─ ForcePos
+//   ├─ Right  ─ Head (PlayerHead2) ─ Ring, Effect;  Leg;  Foot ─ ForcePos
 //   └─ Cd
 //
 // The floor removes the fallen fighter by destroying its head's parent. obj is the right head:

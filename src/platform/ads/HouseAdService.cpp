@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -54,6 +55,14 @@ ui::Button& CardButton(const char* name, Object& parent, Vec2 position, const st
   Object& o = Panel(name, parent, {0.5f, 0.5f}, {220, 72}, position, Color::Hex(0xff7a3d));
   Label("Caption", o, {0, 0}, {220, 72}, caption, 30);
   return ui::widgets::AddButton(o);
+}
+
+// A card's one button is where keys and pads start, and Escape, pad B and pad Start press it.
+void LeaveBy(Object& card, ui::Button& button) {
+  auto& scope = card.AddComponent<ui::FocusScope>();
+  scope.defaultFocus = &button;
+  scope.backButton = &button;
+  scope.backOnStart = true;
 }
 
 }  // namespace
@@ -110,14 +119,18 @@ void HouseAdService::Build() {
   Object& panel = Panel("Panel", interstitial, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x3b5dc9));
   Label("Title", panel, {0, 130}, {660, 80}, settings_.texts.interstitialTitle, 52);
   Label("Body", panel, {0, 20}, {640, 120}, settings_.texts.interstitialBody, 32);
-  CardButton("Close", panel, {0, -140}, settings_.texts.close).onClick.AddListener([this] { CloseInterstitial(); });
+  ui::Button& close = CardButton("Close", panel, {0, -140}, settings_.texts.close);
+  close.onClick.AddListener([this] { CloseInterstitial(); });
+  LeaveBy(interstitial, close);
   interstitialCard_ = &interstitial;
 
   Object& rewarded = scene_.CreateObject("Rewarded", &cards);
   Object& videoPanel = Panel("Panel", rewarded, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x38b764));
   Label("Title", videoPanel, {0, 130}, {660, 80}, settings_.texts.rewardedTitle, 52);
   countdownText_ = &Label("Countdown", videoPanel, {0, 20}, {640, 120}, "", 44);
-  CardButton("Skip", videoPanel, {0, -140}, settings_.texts.skip).onClick.AddListener([this] { FinishRewarded(false); });
+  ui::Button& skip = CardButton("Skip", videoPanel, {0, -140}, settings_.texts.skip);
+  skip.onClick.AddListener([this] { FinishRewarded(false); });
+  LeaveBy(rewarded, skip);
   rewardedCard_ = &rewarded;
 }
 

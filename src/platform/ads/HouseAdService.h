@@ -32,7 +32,8 @@ struct HouseAdSettings {
 // Ads drawn by the game itself, on its own canvases above everything else: a closable
 // interstitial card, a rewarded "video" card with a countdown and a skip button, a banner strip
 // along the bottom, and short notices for rating and sharing. While a card is up it is modal:
-// the game's widgets get no input. Every request gets exactly one answer: a card's callback
+// the game's widgets get no input; its button takes the keys' and pads' focus, and Escape, pad
+// B and pad Start press it (close, or skip the video). Every request gets exactly one answer: a card's callback
 // runs when it is closed (or its countdown ends); a request that cannot show a card (skipped by
 // the frequency, another card open, no video available) is answered at once.
 class HouseAdService : public AdService {

@@ -12,6 +12,7 @@
 #include "platform/app/Display.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/PadMappings.h"
+#include "platform/app/ScriptPads.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/app/Window.h"
 #include "platform/core/Scene.h"
@@ -111,6 +112,7 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
 
 Application::~Application() {
   scene_.reset();
+  scriptPads_.reset();
   renderer_.reset();
   window_.reset();
   SDL_Quit();
@@ -164,6 +166,13 @@ void Application::CreateWindowedBackend() {
 
 void Application::CreateHeadlessBackend() {
   renderer_ = Renderer::Offscreen(1280, 720);
+  // Headless, the only pads are the script's virtual ones, and only once it plugs them in.
+  events_ = &scene_->AddSystem(std::make_unique<EventPump>(*input_, nullptr, nullptr, EventPump::Pads::VirtualOnly));
+}
+
+ScriptPads& Application::scriptPads() {
+  if (!scriptPads_) scriptPads_ = std::make_unique<ScriptPads>(*input_);
+  return *scriptPads_;
 }
 
 void Application::SetAdService(std::unique_ptr<AdService> ads) {
@@ -188,7 +197,8 @@ double Application::NextFrameSeconds() {
 bool Application::RunFrame() {
   scene_->RunFrame(NextFrameSeconds());
   if (events_) {
-    if (const int buzz = device_->TakeVibrationRequests()) events_->Rumble(120 * std::min(buzz, 3));
+    if (!settings_.headless)
+      if (const int buzz = device_->TakeVibrationRequests()) events_->Rumble(120 * std::min(buzz, 3));
     if (events_->quitRequested()) quit_ = true;
   }
   return !quit_;

@@ -18,6 +18,7 @@ class RenderSystem;
 class Renderer;
 class SaveBatch;
 class Scene;
+class ScriptPads;
 class SpriteCache;
 class Window;
 namespace ui {
@@ -55,6 +56,8 @@ class Application {
   Display& display() { return *display_; }
   // Replaces the ad service (tests use a scripted one they can hold and release).
   void SetAdService(std::unique_ptr<AdService> ads);
+  // The pads a player script presses, made on first use.
+  ScriptPads& scriptPads();
 
   // Headless: the offscreen output becomes width x height pixels. Windowed: the window becomes
   // that size in window coordinates. Either way the canvases, cameras and backgrounds follow
@@ -89,6 +92,7 @@ class Application {
   std::unique_ptr<ui::FontLibrary> fonts_;
   std::unique_ptr<ui::ScreenLibrary> screens_;
   std::unique_ptr<Scene> scene_;  // destroyed first: its objects use the services above
+  std::unique_ptr<ScriptPads> scriptPads_;  // unplugged after the scene's event pump closed them
   Input* input_ = nullptr;
   EventPump* events_ = nullptr;
   RenderSystem* render_ = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/app/SdlPadButtons.h"
 #include "platform/app/Window.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -13,19 +14,6 @@
 namespace engine {
 
 namespace {
-std::optional<PadButton> ToPadButton(Uint8 button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
-    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::Down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
-    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
-    default: return std::nullopt;
-  }
-}
-
 bool TogglesFullscreen(const SDL_KeyboardEvent& key) {
   return key.keysym.sym == SDLK_F11 ||
          ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
@@ -46,8 +34,10 @@ int InstanceIdOf(SDL_GameController* pad) {
 }
 }  // namespace
 
-EventPump::EventPump(Input& input, Window* window, Renderer* renderer)
-    : input_(input), window_(window), renderer_(renderer) {
+EventPump::EventPump(Input& input, Window* window, Renderer* renderer, Pads pads)
+    : input_(input), window_(window), renderer_(renderer), pads_(pads) {
+  // The script's pads start SDL's controllers themselves when they are first plugged in.
+  if (pads_ == Pads::VirtualOnly) return;
   if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "input: no game controller support: %s\n", SDL_GetError());
     return;
@@ -57,15 +47,16 @@ EventPump::EventPump(Input& input, Window* window, Renderer* renderer)
 }
 
 EventPump::~EventPump() {
-  for (SDL_GameController* pad : pads_)
+  for (SDL_GameController* pad : open_)
     if (pad) SDL_GameControllerClose(pad);
 }
 
 int EventPump::padCount() const {
-  return static_cast<int>(std::count_if(pads_.begin(), pads_.end(), [](SDL_GameController* p) { return p; }));
+  return static_cast<int>(std::count_if(open_.begin(), open_.end(), [](SDL_GameController* p) { return p; }));
 }
 
 void EventPump::Poll() {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) Dispatch(event);
 }
@@ -123,7 +114,7 @@ void EventPump::Dispatch(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       const int slot = SlotOf(e.cbutton.which);
-      if (auto button = ToPadButton(e.cbutton.button); button && slot >= 0)
+      if (auto button = PadButtonOf(SDL_GameControllerButton(e.cbutton.button)); button && slot >= 0)
         input_.PushPad(*button, e.type == SDL_CONTROLLERBUTTONDOWN, slot);
       break;
     }
@@ -140,36 +131,37 @@ void EventPump::Dispatch(const SDL_Event& e) {
 
 void EventPump::OpenPad(int deviceIndex) {
   if (!SDL_IsGameController(deviceIndex)) return;
+  if (pads_ == Pads::VirtualOnly && !SDL_JoystickIsVirtual(deviceIndex)) return;
   if (SlotOf(SDL_JoystickGetDeviceInstanceID(deviceIndex)) >= 0) return;
   SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
   if (!pad) {
     std::fprintf(stderr, "input: cannot open game controller %d: %s\n", deviceIndex, SDL_GetError());
     return;
   }
-  auto freeSlot = std::find(pads_.begin(), pads_.end(), nullptr);
-  if (freeSlot == pads_.end()) freeSlot = pads_.insert(pads_.end(), nullptr);
+  auto freeSlot = std::find(open_.begin(), open_.end(), nullptr);
+  if (freeSlot == open_.end()) freeSlot = open_.insert(open_.end(), nullptr);
   *freeSlot = pad;
-  input_.PushPadConnected(int(freeSlot - pads_.begin()), true);
+  input_.PushPadConnected(int(freeSlot - open_.begin()), true);
 }
 
 void EventPump::ClosePad(int instanceId) {
   const int slot = SlotOf(instanceId);
   if (slot < 0) return;
-  SDL_GameControllerClose(pads_[slot]);
-  pads_[slot] = nullptr;
+  SDL_GameControllerClose(open_[slot]);
+  open_[slot] = nullptr;
   input_.PushPadConnected(slot, false);
 }
 
 int EventPump::SlotOf(int instanceId) const {
-  for (size_t slot = 0; slot < pads_.size(); ++slot)
-    if (pads_[slot] && InstanceIdOf(pads_[slot]) == instanceId) return int(slot);
+  for (size_t slot = 0; slot < open_.size(); ++slot)
+    if (open_[slot] && InstanceIdOf(open_[slot]) == instanceId) return int(slot);
   return -1;
 }
 
 bool EventPump::Rumble(int milliseconds, float strength) {
   const Uint16 level = Uint16(std::clamp(strength, 0.0f, 1.0f) * 0xffff);
   bool any = false;
-  for (SDL_GameController* pad : pads_)
+  for (SDL_GameController* pad : open_)
     if (pad && SDL_GameControllerRumble(pad, level, level, Uint32(std::max(0, milliseconds))) == 0) any = true;
   return any;
 }

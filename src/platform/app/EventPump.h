@@ -24,8 +24,14 @@ class Window;
 // during play is opened at once.
 class EventPump : public FrameSystem {
  public:
+  // Which pads it opens: every one, or only SDL's virtual ones (a headless game, which the
+  // pads of the machine it runs on must not reach, hears only the pads of its script).
+  enum class Pads { All, VirtualOnly };
+
   // window and renderer may be null (headless); pointer positions then stay in window units.
-  EventPump(Input& input, Window* window, Renderer* renderer);
+  // With VirtualOnly it starts no part of SDL itself and polls nothing until something else
+  // (the script's pads) has started SDL's events.
+  EventPump(Input& input, Window* window, Renderer* renderer, Pads pads = Pads::All);
   ~EventPump() override;
   EventPump(const EventPump&) = delete;
   EventPump& operator=(const EventPump&) = delete;
@@ -50,7 +56,8 @@ class EventPump : public FrameSystem {
   Input& input_;
   Window* window_;
   Renderer* renderer_;
-  std::vector<SDL_GameController*> pads_;  // by slot; null for a free slot
+  Pads pads_;
+  std::vector<SDL_GameController*> open_;  // by slot; null for a free slot
   bool quitRequested_ = false;
 };
 

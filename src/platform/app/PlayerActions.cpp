@@ -5,7 +5,9 @@
 
 #include "platform/ads/AdService.h"
 #include "platform/app/Application.h"
+#include "platform/app/ScriptPads.h"
 #include "platform/core/Scene.h"
+#include "platform/input/KeyNames.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -142,14 +144,18 @@ PlayerActions::Result PlayerActions::Drag(std::string_view path, Vec2 by, double
 
 void PlayerActions::PressKey(KeyCode key) {
   app_.input().PushKeyDown(key);
+  app_.input().PushText(TextOfKey(key));
   app_.input().PushKeyUp(key);
   Frames(1);
 }
 
-void PlayerActions::PressPad(PadButton button) {
-  app_.input().PushPad(button, true);
+void PlayerActions::PressPad(PadButton button, int pad) {
+  ScriptPads& pads = app_.scriptPads();
+  // A pad plugged in now arrives with the next frame, as a real one does.
+  if (pads.Plug(pad)) Frames(1);
+  pads.Set(pad, button, true);
   Frames(1);
-  app_.input().PushPad(button, false);
+  pads.Set(pad, button, false);
   Frames(1);
 }
 

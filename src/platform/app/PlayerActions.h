@@ -34,8 +34,12 @@ class PlayerActions {
   Result CanTap(std::string_view path) const;
   // Press at the object's centre, move by `by` design pixels (y up) over `seconds`, lift.
   Result Drag(std::string_view path, Vec2 by, double seconds);
+  // Presses and releases a key; a letter, a digit or the space bar also types its text, as a
+  // keyboard sends it.
   void PressKey(KeyCode key);
-  void PressPad(PadButton button);
+  // Presses and releases a button of the script's pad `pad` (0 is its first), a plugged-in pad
+  // (see ScriptPads); a pad not plugged in yet is plugged in first, with every pad before it.
+  void PressPad(PadButton button, int pad = 0);
   Result Type(std::string_view path, const std::string& text);
   // Game time stands still while the time scale is 0; this gives up after a long freeze.
   Result WaitGameSeconds(double seconds);

@@ -44,9 +44,11 @@ bool ParseNumber(std::string_view word, double& out) {
 
 std::optional<PadButton> PadButtonFromName(std::string_view name) {
   struct Named { const char* name; PadButton button; };
-  static constexpr Named kPadButtons[] = {{"a", PadButton::A},       {"b", PadButton::B},     {"start", PadButton::Start},
-                                          {"up", PadButton::Up},     {"down", PadButton::Down},
-                                          {"left", PadButton::Left}, {"right", PadButton::Right}};
+  static constexpr Named kPadButtons[] = {{"a", PadButton::A},         {"b", PadButton::B},
+                                          {"x", PadButton::X},         {"y", PadButton::Y},
+                                          {"start", PadButton::Start}, {"up", PadButton::Up},
+                                          {"down", PadButton::Down},   {"left", PadButton::Left},
+                                          {"right", PadButton::Right}};
   for (const Named& n : kPadButtons)
     if (name == n.name) return n.button;
   return std::nullopt;
@@ -109,9 +111,18 @@ ParsedScript ParseScript(std::string_view text) {
       a.key = *key;
     } else if (v == "pad") {
       a.kind = K::Pad;
-      const auto button = PadButtonFromName(NextWord(rest));
-      if (!button || !rest.empty()) return fail("pad takes one of a, b, start, up, down, left, right");
+      std::string_view word = NextWord(rest);
+      // "pad 2 a": the script's second pad; the first when no number is given.
+      int number = 1;
+      if (!word.empty() && std::isdigit(static_cast<unsigned char>(word.front()))) {
+        if (!ParseCount(word, number) || number < 1 || number > kScriptPads)
+          return fail("pad takes a pad number from 1 to " + std::to_string(kScriptPads) + " before its button");
+        word = NextWord(rest);
+      }
+      const auto button = PadButtonFromName(word);
+      if (!button || !rest.empty()) return fail("pad takes one of a, b, x, y, start, up, down, left, right");
       a.pad = *button;
+      a.count = number - 1;
     } else if (v == "wait" || v == "wait-real") {
       a.kind = v == "wait" ? K::Wait : K::WaitReal;
       if (!ParseSeconds(NextWord(rest), a.seconds) || !rest.empty()) return fail(v + " takes a number of seconds");

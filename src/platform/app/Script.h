@@ -9,7 +9,9 @@
 //                             SECONDS (0.3 by default), lift
 //   key KEY                   press and release a key: a letter or digit, or space, return,
 //                             escape, backspace, tab, left, right, up, down, f11
-//   pad BUTTON                press and release a gamepad button: a, b, start, up, down, left, right
+//   pad [N] BUTTON            press and release a button of the script's pad N (1 when absent), a
+//                             pad plugged in as the script first uses it: a, b, x, y, start, up,
+//                             down, left, right
 //   type PATH TEXT            type TEXT into the text field at PATH and end editing
 //   wait SECONDS              let SECONDS of game time pass (scaled by the time scale)
 //   wait-real SECONDS         let SECONDS of real time pass
@@ -41,13 +43,16 @@ struct ScriptAction {
   std::string path;  // object path, or the file of a screenshot
   std::string text;
   double seconds = 0;
-  int count = 0;
+  int count = 0;     // frames: how many; pad: which of the script's pads, from 0
   KeyCode key = 0;
   PadButton pad = PadButton::A;
   Vec2 offset;       // drag: design pixels; resize, expect-size: width and height
   bool watched = true;  // ads: watch or skip
   int line = 0;      // 1-based line in the script, for messages
 };
+
+// How many pads a script may plug in.
+inline constexpr int kScriptPads = 4;
 
 struct ParsedScript {
   std::vector<ScriptAction> actions;

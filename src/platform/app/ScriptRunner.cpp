@@ -18,7 +18,7 @@ PlayerActions::Result Perform(PlayerActions& player, const ScriptAction& a) {
     case K::Tap: return player.Tap(a.path);
     case K::Drag: return player.Drag(a.path, a.offset, a.seconds);
     case K::Key: player.PressKey(a.key); return {};
-    case K::Pad: player.PressPad(a.pad); return {};
+    case K::Pad: player.PressPad(a.pad, a.count); return {};
     case K::Type: return player.Type(a.path, a.text);
     case K::Wait: return player.WaitGameSeconds(a.seconds);
     case K::WaitReal: player.WaitRealSeconds(a.seconds); return {};

@@ -34,8 +34,9 @@ struct WheelEvent {
   Vec2 amount;
 };
 
-// The gamepad buttons the interface understands (SDL game controller layout).
-enum class PadButton { A, B, Up, Down, Left, Right, Start };
+// The gamepad buttons the game understands (SDL game controller layout: A at the bottom of the
+// four face buttons, B on the right, X on the left, Y at the top).
+enum class PadButton { A, B, X, Y, Up, Down, Left, Right, Start };
 // The left stick, -1 to 1 on each axis: x to the right, y downward (as on screen).
 enum class PadAxis { LeftX, LeftY };
 

@@ -39,4 +39,9 @@ std::string KeyLabel(KeyCode key) {
   return "?";
 }
 
+std::string TextOfKey(KeyCode key) {
+  if (key == SDLK_SPACE || (key > 0 && key < 128 && std::isalnum(key))) return std::string(1, static_cast<char>(key));
+  return {};
+}
+
 }  // namespace engine

@@ -12,5 +12,8 @@ namespace engine {
 std::optional<KeyCode> KeyFromName(std::string_view name);
 // How a key is shown on a button: "Z", "M", "Space".
 std::string KeyLabel(KeyCode key);
+// What the key types on its own, as a keyboard sends it with the key: a letter (lower case), a
+// digit or a space; nothing for the other keys.
+std::string TextOfKey(KeyCode key);
 
 }  // namespace engine

@@ -40,6 +40,10 @@ bool Animator::Start(const AnimatorState* state, int layer, std::optional<float>
   return true;
 }
 
+void Animator::OnEnable() {
+  if (!settings_.playOnEnable.empty()) Play(settings_.playOnEnable, 0, 0.0f);
+}
+
 std::string Animator::currentState(int layer) const {
   auto it = layers_.find(std::max(0, layer));
   return it == layers_.end() || !it->second.state ? std::string() : it->second.state->name;

@@ -14,6 +14,9 @@ namespace engine::ui {
 struct AnimatorSettings {
   // Interface animations run on real time by default, so they move while the game is frozen.
   bool unscaledTime = true;
+  // A state played from its start each time the object becomes active (a picture popping in
+  // when it is shown); none when empty.
+  std::string playOnEnable;
 };
 
 // Plays named states of its controller on the object and its children. Each layer plays one
@@ -55,6 +58,7 @@ class Animator : public Component {
   float normalizedTime(int layer = 0) const;
 
  protected:
+  void OnEnable() override;
   void Update() override;
 
  private:

@@ -83,7 +83,7 @@ void Canvas::DrawScreen(Renderer& renderer) {
 
 void Canvas::DrawTree(Renderer& renderer, uint32_t index, const WidgetFrame& laidOut, const CanvasFit& fit) {
   const WidgetTree::Node& node = tree_.node(index);
-  const WidgetFrame frame = node.object == lifted_ ? laidOut.ScaledAboutCenter(settings_.focusLift) : laidOut;
+  const WidgetFrame frame = node.object == lifted_ ? laidOut.ScaledAboutCenter(settings_.focusRing.lift) : laidOut;
   std::optional<ClipScope> clip;
   if (node.clips) {
     clip.emplace(renderer, fit.ScreenRect(frame.CanvasBounds()));
@@ -107,12 +107,16 @@ const Selectable* Canvas::FocusedHere() const {
 
 void Canvas::DrawFocusFrame(Renderer& renderer, const CanvasFit& fit) {
   if (!lifted_) return;
-  const Rect bounds = WidgetFrame::Of(*lifted_)->ScaledAboutCenter(settings_.focusLift).CanvasBounds();
-  const float out = (settings_.focusFrameGap + settings_.focusFrameWidth) * fit.scale;
+  const FocusRingStyle& style = settings_.focusRing;
+  const Rect bounds = WidgetFrame::Of(*lifted_)->ScaledAboutCenter(style.lift).CanvasBounds();
+  const float outline = style.outline * fit.scale, width = style.width * fit.scale;
+  const float out = style.gap * fit.scale + 2 * outline + width;
   const Vec2 topLeft = fit.CanvasToScreen({bounds.x, bounds.y + bounds.h});
   const Rect ring{topLeft.x - out, topLeft.y - out, bounds.w * fit.scale + 2 * out, bounds.h * fit.scale + 2 * out};
-  DrawRoundedRing(renderer, ring, settings_.focusFrameWidth * fit.scale, settings_.focusCornerRadius * fit.scale,
-                  settings_.focusColor);
+  const float radius = style.cornerRadius * fit.scale;
+  DrawRoundedRing(renderer, ring, 2 * outline + width, radius, style.outlineColor);
+  const Rect light{ring.x + outline, ring.y + outline, ring.w - 2 * outline, ring.h - 2 * outline};
+  DrawRoundedRing(renderer, light, width, radius - outline, style.color);
 }
 
 }  // namespace engine::ui

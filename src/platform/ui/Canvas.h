@@ -18,17 +18,24 @@ namespace engine::ui {
 
 class Selectable;
 
+// The ring around the widget that keys and pads focus: a light band between two dark ones, so
+// it stands out from light and dark backgrounds alike. Lengths in design pixels.
+struct FocusRingStyle {
+  Color color = Color::Hex(0xffd23f);         // the light band
+  Color outlineColor = Color::Hex(0x2a1f3d);  // the dark bands, outside and inside it
+  float width = 4;          // of the light band
+  float outline = 2;        // of each dark band
+  float gap = 3;            // between the widget and the ring
+  float cornerRadius = 18;  // of the ring's outer edge
+  float lift = 1.05f;       // the focused widget is drawn this much larger
+};
+
 struct CanvasSettings {
   Vec2 designSize{1280, 720};  // design pixels the widget tree is laid out in
   CanvasFit::Mode fitMode = CanvasFit::Mode::Letterbox;  // bars, or a rect that reaches the edges
   int order = 0;               // higher canvases draw later and take pointers first
   bool modal = false;          // while active, widgets of lower canvases get no input
-  // The ring around the widget that keys and pads focus; lengths in design pixels.
-  Color focusColor = Color::Hex(0xffd23f);
-  float focusFrameWidth = 4;
-  float focusFrameGap = 3;       // between the widget and the ring
-  float focusCornerRadius = 18;  // of the ring's outer edge
-  float focusLift = 1.05f;       // the focused widget is drawn this much larger
+  FocusRingStyle focusRing;
 };
 
 // The root of a widget tree, drawn in screen space over the world. Its design rect is fitted

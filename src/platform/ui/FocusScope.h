@@ -6,6 +6,7 @@
 namespace engine::ui {
 
 class Button;
+class LetterGrid;
 class Selectable;
 
 // Marks a screen (or a dialog, or a panel) for the keyboard and the pads: where the focus
@@ -17,7 +18,8 @@ class Selectable;
 // inside it has the focus, and the player's last input came from keys or a pad, its default
 // focus takes the focus (as soon as it can, should it still be sliding in); a pointer player
 // sees no focus ring appear. When the focused widget goes away, the focus falls back to the
-// top-most scope's default under the same rule.
+// top-most scope's default under the same rule, unless the scope it was in has closed: then it
+// goes back to the widget that had it when that scope opened (the button that opened a panel).
 class FocusScope : public Component {
  public:
   Handle<Selectable> defaultFocus;
@@ -25,6 +27,10 @@ class FocusScope : public Component {
   // alone is a back action.
   Handle<Button> backButton;
   UiEvent<> onBack;
+  // Pad Start runs the back action too (a layer over a match: a card, the ready prompt, the pause).
+  bool backOnStart = false;
+  // The on-screen letters a pad types into the scope's text fields with.
+  Handle<LetterGrid> letterGrid;
 
   bool hasBackAction() const;
   // Runs the back action; false when there is none.
@@ -35,6 +41,10 @@ class FocusScope : public Component {
   void OnEnable() override;
   // Leaves the UiInput's scopes.
   void OnDisable() override;
+
+ private:
+  friend class UiInput;
+  Handle<Selectable> opener_;  // what had the focus when the scope became active
 };
 
 }  // namespace engine::ui

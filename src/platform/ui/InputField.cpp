@@ -6,6 +6,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/LetterGrid.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/Utf8.h"
@@ -79,6 +80,14 @@ void InputField::HandleTyping(const std::string& typed, const std::vector<KeyCod
     onValueChanged.Invoke(text_);
   }
   if (confirm) EndEdit();
+}
+
+void InputField::OnPadSubmit() {
+  if (!isActiveAndEnabled() || !interactable()) return;
+  if (LetterGrid* grid = LetterGrid::For(object()))
+    grid->Open(*this);
+  else
+    ActivateInputField();
 }
 
 void InputField::OnPointerUp(const PointerInfo&, bool click) {

@@ -13,10 +13,11 @@ class Text;
 
 enum class ContentType { Standard, IntegerNumber };
 
-// A one-line text entry. A click on it, or submitting it while it has the focus, starts
-// editing: the typed text (UTF-8) is appended, Backspace removes the last character (a whole
-// code point), Return or Escape ends editing, and so does a press anywhere else. onEndEdit gets
-// the text when editing ends.
+// A one-line text entry. A click on it, submitting it while it has the focus, or typing while
+// it has the focus starts editing: the typed text (UTF-8) is appended, Backspace removes the
+// last character (a whole code point), Return or Escape ends editing, and so does a press
+// anywhere else. onEndEdit gets the text when editing ends. A pad cannot type: pad A on the
+// field opens the letter grid its FocusScope names (and starts editing without one).
 class InputField : public Selectable {
  public:
   UiEvent<const std::string&> onEndEdit;
@@ -49,6 +50,7 @@ class InputField : public Selectable {
 
   void OnPointerUp(const PointerInfo& info, bool click) override;
   void OnSubmit() override { ActivateInputField(); }
+  void OnPadSubmit() override;
 
  protected:
   void Start() override { RefreshDisplay(); }

@@ -32,6 +32,7 @@ void NodeBinder::Fail(std::string_view name, const std::string& rule) const {
 }
 
 Object* NodeBinder::FindChild(std::string_view name) const {
+  if (name.find('/') != std::string_view::npos) return node_.Find(name);
   for (Object* child : node_.children())
     if (child->name() == name) return child;
   return nullptr;
@@ -39,6 +40,8 @@ Object* NodeBinder::FindChild(std::string_view name) const {
 
 Object& NodeBinder::Child(std::string_view name) const {
   if (Object* child = FindChild(name)) return *child;
+  if (name.find('/') != std::string_view::npos)
+    Fail(name, "is missing: the " + node_.name() + " screen needs an object at \"" + std::string(name) + "\"");
   Fail(name, "is missing: the " + node_.name() + " screen needs a child named \"" + std::string(name) + "\"");
 }
 

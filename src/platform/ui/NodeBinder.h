@@ -16,7 +16,8 @@ namespace engine::ui {
 class ScreenLibrary;
 
 // Hands a Bindable component the fields its screen file gives it, by name:
-//   - objects and their components from the node's direct children ("twoPlayerBtn");
+//   - objects and their components from the node's direct children ("twoPlayerBtn"), or from
+//     a path below it when a field lives inside a piece of its own ("chest/coin");
 //   - arrays from children named with their position ("leftStars0", "leftStars1", ...);
 //   - sprites, templates and plain values from the node's "sprites", "templates" and "values";
 //     a sprite or a text value may also be a list (["ui/a.svg", "ui/b.svg"]).
@@ -32,6 +33,12 @@ class NodeBinder {
   template <class T>
   void Bind(Handle<T>& field, std::string_view name) const {
     field = Handle<T>(&Require<T>(Child(name), name));
+  }
+  // The same for a child the file may leave out: the field then reads empty.
+  template <class T>
+  void BindOptional(Handle<T>& field, std::string_view name) const {
+    Object* child = FindChild(name);
+    field = child ? Handle<T>(&Require<T>(*child, name)) : Handle<T>();
   }
   // A component on the node itself (a cell's own animator).
   template <class T>

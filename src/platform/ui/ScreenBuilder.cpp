@@ -22,9 +22,10 @@ constexpr int kMaxTemplateDepth = 16;
 constexpr size_t kMaxObjects = 20000;
 
 const std::initializer_list<std::string_view> kNodeKeys = {
-    "name",   "active",      "rect",       "canvas",   "image",     "text",   "button",   "inputField",
-    "slider", "scrollView",  "scrollList", "mask",     "pressFeedback", "focusScope", "animator",  "component",
-    "components", "values", "sprites", "children"};
+    "name",       "active",     "rect",          "canvas",     "image",      "text",       "button",
+    "inputField", "slider",     "scrollView",    "scrollList", "mask",       "pressFeedback", "letterGrid",
+    "focusScope", "animator",   "skeleton",      "component",  "components", "values",     "sprites",
+    "children"};
 
 // Replaces every text that is exactly "$key" by the parameter of that name, noting which were used.
 void Substitute(Json& value, const ContentNode& with, std::vector<std::string>& used, const std::string& templateName) {

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/anim/SkeletonData.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/io/ContentReader.h"
+#include "platform/io/FileError.h"
 #include "platform/io/Files.h"
 #include "platform/ui/AnimatorController.h"
 #include "platform/ui/ScreenBuilder.h"
@@ -37,9 +39,24 @@ ScreenLibrary::ScreenLibrary(Scene& scene, std::filesystem::path folder) : scene
 
 ScreenLibrary::~ScreenLibrary() = default;
 
+namespace {
+// {"color", "outlineColor", "width", "outline", "gap", "radius", "lift"}, each over the default.
+void ReadFocusRing(const ContentNode& node, FocusRingStyle& ring) {
+  node.AllowOnly({"color", "outlineColor", "width", "outline", "gap", "radius", "lift"});
+  if (const auto v = node.Find("color")) ring.color = v->Colour();
+  if (const auto v = node.Find("outlineColor")) ring.outlineColor = v->Colour();
+  if (const auto v = node.Find("width")) ring.width = v->Float(NumberRange::Between(1, 40));
+  if (const auto v = node.Find("outline")) ring.outline = v->Float(NumberRange::Between(0, 40));
+  if (const auto v = node.Find("gap")) ring.gap = v->Float(NumberRange::Between(0, 40));
+  if (const auto v = node.Find("radius")) ring.cornerRadius = v->Float(NumberRange::Between(0, 200));
+  if (const auto v = node.Find("lift")) ring.lift = v->Float(NumberRange::Between(1, 2));
+}
+}  // namespace
+
 void ScreenLibrary::ReadShared(const ContentReader& common) {
   const ContentNode root = common.root();
-  root.AllowOnly({"styles", "templates", "animations"});
+  root.AllowOnly({"styles", "templates", "animations", "focusRing"});
+  if (const auto ring = root.Find("focusRing")) ReadFocusRing(*ring, focusRing_);
   if (const auto styles = root.Find("styles")) {
     // "default" first: every other style starts from it, as every label does.
     if (const auto base = styles->Find("default")) ReadTextStyle(*base, styles_["default"]);
@@ -66,10 +83,39 @@ ScreenLibrary::File& ScreenLibrary::Load(const std::string& fileName) {
   const ContentReader reader(folder_ / fileName);
   auto file = std::make_unique<File>();
   file->json = reader.root().json();
-  if (fileName != kSharedFile) reader.root().AllowOnly({"root", "templates"});
+  if (fileName != kSharedFile) reader.root().AllowOnly({"root", "templates", "imports"});
   File& stored = *files_.emplace(fileName, std::move(file)).first->second;
   MakeTemplates(fileName, stored);
+  if (const auto imports = reader.root().Find("imports")) LoadImports(*imports, stored);
   return stored;
+}
+
+// Stored before its imports load, a file that imports itself, or one that imports it back,
+// is found and not read again.
+void ScreenLibrary::LoadImports(const ContentNode& imports, File& file) {
+  for (const ContentNode& entry : imports.Items(1)) {
+    const std::string imported = entry.NonEmptyText();
+    if (imported == kSharedFile) entry.Fail("common.json is shared by every file already");
+    try {
+      Load(imported);
+    } catch (const ContentError& e) {
+      if (e.file() != imported || !e.where().empty()) throw;
+      entry.Fail(imported + " " + e.rule());  // a missing file is the importing file's fault
+    }
+    file.imports.push_back(imported);
+  }
+}
+
+std::vector<const ScreenLibrary::File*> ScreenLibrary::TemplateScope(const std::string& fileName) const {
+  std::vector<const File*> scope;
+  auto add = [&](const std::string& name) {
+    if (auto f = files_.find(name); f != files_.end()) scope.push_back(f->second.get());
+  };
+  add(fileName);
+  if (const File* own = scope.empty() ? nullptr : scope.front())
+    for (const std::string& imported : own->imports) add(imported);
+  add(kSharedFile);
+  return scope;
 }
 
 void ScreenLibrary::MakeTemplates(const std::string& fileName, File& file) {
@@ -151,20 +197,21 @@ Object& ScreenLibrary::Build(const std::string& fileName, Object* parent) {
   return root;
 }
 
+void ScreenLibrary::CheckFile(const std::string& fileName) {
+  File& file = Load(fileName);
+  Scene::BuildScope scope(scene_);
+  CheckTemplates(file);
+}
+
 const Template* ScreenLibrary::FindTemplate(const std::string& fileName, std::string_view name) const {
-  for (const std::string& file : {fileName, std::string(kSharedFile)}) {
-    auto f = files_.find(file);
-    if (f == files_.end()) continue;
-    if (auto t = f->second->templates.find(name); t != f->second->templates.end()) return t->second.get();
-  }
+  for (const File* file : TemplateScope(fileName))
+    if (auto t = file->templates.find(name); t != file->templates.end()) return t->second.get();
   return nullptr;
 }
 
 const Json* ScreenLibrary::TemplateSource(const std::string& fileName, std::string_view name) const {
-  for (const std::string& file : {fileName, std::string(kSharedFile)}) {
-    auto f = files_.find(file);
-    if (f == files_.end()) continue;
-    const Json& json = f->second->json;
+  for (const File* file : TemplateScope(fileName)) {
+    const Json& json = file->json;
     auto templates = json.find("templates");
     if (templates == json.end() || !templates->is_object()) continue;
     if (auto t = templates->find(std::string(name)); t != templates->end()) return &*t;
@@ -180,6 +227,28 @@ const ScreenTextStyle* ScreenLibrary::FindStyle(std::string_view name) const {
 std::shared_ptr<const AnimatorController> ScreenLibrary::FindAnimation(std::string_view name) const {
   auto it = animations_.find(name);
   return it == animations_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const anim::SkeletonData> ScreenLibrary::LoadSkeleton(const ContentNode& pathNode) {
+  const std::string path = pathNode.NonEmptyText();
+  if (auto it = skeletons_.find(path); it != skeletons_.end()) return it->second;
+  std::string text;
+  try {
+    text = Files::ReadAll(folder_ / path, JsonLimits{}.maxBytes);
+  } catch (const FileError& e) {
+    pathNode.Fail(path + " cannot be read (" + e.what() + ")");  // the naming node's fault
+  }
+  const ContentReader reader(path, text);
+  std::string error;
+  auto data = anim::SkeletonData::FromJson(nlohmann::json::parse(reader.root().json().dump()), error);
+  if (!data) reader.Fail("", error);
+  for (const anim::SkeletonPart& part : data->parts)
+    if (!part.sprite.empty()) NoteArt(part.sprite);
+  for (const anim::SkeletonSkin& skin : data->skins)
+    for (const auto& [part, art] : skin.sprites) NoteArt(art);
+  auto shared = std::make_shared<const anim::SkeletonData>(std::move(*data));
+  skeletons_.emplace(path, shared);
+  return shared;
 }
 
 const ScreenLibrary::ComponentFactory* ScreenLibrary::FindFactory(std::string_view name) const {

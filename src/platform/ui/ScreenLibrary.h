@@ -6,11 +6,13 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
 #include "platform/io/Json.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -21,6 +23,10 @@ namespace engine {
 class ContentNode;
 class ContentReader;
 }  // namespace engine
+
+namespace engine::anim {
+struct SkeletonData;
+}  // namespace engine::anim
 
 namespace engine::ui {
 
@@ -42,7 +48,9 @@ void ReadTextStyle(const ContentNode& node, ScreenTextStyle& style);
 // can include another file ({"file": "home.json"}) or copy a template ({"use": "bigButton",
 // "with": {"label": "Play"}}), and an entry of children can stand for a node per index
 // ({"repeat": 5, "step": [64, 0], "nodes": [...]}, see RepeatEntry). The folder's "common.json" holds what every file shares: text
-// styles, templates and animations. See content/screens/README.md for the format.
+// styles, templates, animations and the focus ring. A file may also use the templates of the
+// files it imports ({"imports": ["rewards.json"]}): pieces that only some screens build, with the
+// game's own components. See content/screens/README.md for the format.
 //
 // Building a file makes its objects, then lets every Bindable component bind its fields; any
 // fault in the file or in the binding throws a ContentError naming the file, the node and the
@@ -68,13 +76,22 @@ class ScreenLibrary {
 
   // Builds the file's root node under `parent` (a top-level object when null) and binds it.
   Object& Build(const std::string& fileName, Object* parent = nullptr);
+  // Reads the file if it is not read yet and builds each of its templates once, out of sight: a
+  // file of pieces that no screen imports yet is checked like the screens' own.
+  void CheckFile(const std::string& fileName);
 
-  // A template of the file (or a shared one when the file has none of that name); nullptr when
-  // there is none.
+  // A template of the file, else of a file it imports, else a shared one; nullptr when there
+  // is none.
   const Template* FindTemplate(const std::string& fileName, std::string_view name) const;
   const ScreenTextStyle* FindStyle(std::string_view name) const;
+  // The focus ring of every canvas the files make: common.json's "focusRing" over the default.
+  const FocusRingStyle& focusRing() const { return focusRing_; }
   std::shared_ptr<const AnimatorController> FindAnimation(std::string_view name) const;
   const ComponentFactory* FindFactory(std::string_view name) const;
+  // The skeleton file the node names (a path below the folder, "skeletons/chest.json"), read
+  // once and shared by every node naming it; the art it names is noted. A missing or broken
+  // file is a ContentError.
+  std::shared_ptr<const anim::SkeletonData> LoadSkeleton(const ContentNode& pathNode);
 
   // A copy of the template under an inactive object, where nothing in it wakes; for checks.
   Object& BuildOutOfSight(const Template& tmpl);
@@ -86,7 +103,7 @@ class ScreenLibrary {
   Scene& scene() const { return scene_; }
   const std::filesystem::path& folder() const { return folder_; }
 
-  // For the builder: a file's root node, and a template's node (the file's, else a shared one).
+  // For the builder: a file's root node, and a template's node (found as FindTemplate finds it).
   const Json& RootOf(const std::string& fileName, const ContentNode& namedBy);
   const Json* TemplateSource(const std::string& fileName, std::string_view name) const;
 
@@ -94,11 +111,15 @@ class ScreenLibrary {
   struct File {
     Json json;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
+    std::vector<std::string> imports;  // files whose templates it uses too
     bool checked = false;  // every template built once to prove it binds
   };
 
-  // The file, read and its templates made on first use.
+  // The file, read and its templates made on first use, with the files it imports.
   File& Load(const std::string& fileName);
+  void LoadImports(const ContentNode& imports, File& file);
+  // Where a file's template names are looked up, in order: itself, its imports, common.json.
+  std::vector<const File*> TemplateScope(const std::string& fileName) const;
   void ReadShared(const ContentReader& common);
   void MakeTemplates(const std::string& fileName, File& file);
   void CheckTemplates(File& file);
@@ -111,7 +132,9 @@ class ScreenLibrary {
   std::map<std::string, ComponentFactory, std::less<>> factories_;
   std::map<std::string, ScreenTextStyle, std::less<>> styles_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> animations_;
+  std::map<std::string, std::shared_ptr<const anim::SkeletonData>, std::less<>> skeletons_;
   std::set<std::string> artPaths_;
+  FocusRingStyle focusRing_;
   Handle<Object> scratch_;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LetterGrid.h"
 #include "platform/ui/PressFeedback.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -19,8 +20,10 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/SkeletonAnimation.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 #include "platform/ui/Widgets.h"
 
 namespace engine::ui {
@@ -199,9 +202,10 @@ void ReadScrollView(const ScreenLibrary& library, const std::string& fileName, c
   view.SetCellTemplate(cellTemplate, container);
 }
 
-// {"controller": a shared animation} or {"states": [...]}, with "speed" and "scaledTime".
+// {"controller": a shared animation} or {"states": [...]}, with "speed", "scaledTime" and
+// "playOnEnable".
 void ReadAnimator(const ScreenLibrary& library, const ContentNode& node, Object& object) {
-  node.AllowOnly({"controller", "states", "speed", "scaledTime"});
+  node.AllowOnly({"controller", "states", "speed", "scaledTime", "playOnEnable"});
   std::shared_ptr<const AnimatorController> controller;
   if (const auto name = node.Find("controller")) {
     controller = library.FindAnimation(name->Text());
@@ -214,14 +218,32 @@ void ReadAnimator(const ScreenLibrary& library, const ContentNode& node, Object&
   }
   AnimatorSettings settings;
   if (const auto v = node.Find("scaledTime")) settings.unscaledTime = !v->Bool();
+  if (const auto v = node.Find("playOnEnable")) {
+    settings.playOnEnable = v->NonEmptyText();
+    if (!controller->Find(settings.playOnEnable)) v->Fail("names no state of the animation: \"" + settings.playOnEnable + "\"");
+  }
   auto& animator = object.AddComponent<Animator>(controller, settings);
   if (const auto v = node.Find("speed")) animator.SetSpeed(v->Float(NumberRange::Between(-100, 100)));
 }
 
-// {"design": [w, h], "fit": "letterbox"|"expand", "order", "modal"}.
-void ReadCanvas(const ContentNode& node, Object& object) {
+// "skeletons/chest.json" or {"data": that path, "scaledTime", "speed"}.
+void ReadSkeleton(ScreenLibrary& library, const ContentNode& node, Object& object) {
+  SkeletonAnimationSettings settings;
+  if (node.IsString()) {
+    object.AddComponent<SkeletonAnimation>(library.LoadSkeleton(node), settings);
+    return;
+  }
+  node.AllowOnly({"data", "scaledTime", "speed"});
+  if (const auto v = node.Find("scaledTime")) settings.unscaledTime = !v->Bool();
+  if (const auto v = node.Find("speed")) settings.timeScale = v->Float(NumberRange::Between(0, 100));
+  object.AddComponent<SkeletonAnimation>(library.LoadSkeleton(node.Member("data")), settings);
+}
+
+// {"design": [w, h], "fit": "letterbox"|"expand", "order", "modal"}; the focus ring is the library's.
+void ReadCanvas(const ScreenLibrary& library, const ContentNode& node, Object& object) {
   node.AllowOnly({"design", "fit", "order", "modal"});
   CanvasSettings settings;
+  settings.focusRing = library.focusRing();
   if (const auto v = node.Find("fit"))
     settings.fitMode = v->Named<CanvasFit::Mode>({{"letterbox", CanvasFit::Mode::Letterbox}, {"expand", CanvasFit::Mode::Expand}});
   if (const auto v = node.Find("design")) settings.designSize = v->Vector(NumberRange::Between(1, 100000));
@@ -259,13 +281,48 @@ T& Carrying(Object& object, const ContentNode& pathNode, const char* kind) {
   return *component;
 }
 
-// {"default": a focusable below, "back": a button below}: the screen's first focus for keys and
-// pads, and what Escape and pad B press.
+// {"default": a focusable below, "back": a button below, "start": whether pad Start goes back
+// too, "letterGrid": a letter grid below}: the screen's first focus for keys and pads, what
+// Escape and pad B press, and the letters a pad types into its text fields with.
 void ReadFocusScope(const ContentNode& node, Object& object) {
-  node.AllowOnly({"default", "back"});
+  node.AllowOnly({"default", "back", "start", "letterGrid"});
   auto& scope = object.AddComponent<FocusScope>();
   if (const auto v = node.Find("default")) scope.defaultFocus = &Carrying<Selectable>(object, *v, "focusable widget");
   if (const auto v = node.Find("back")) scope.backButton = &Carrying<Button>(object, *v, "button");
+  if (const auto v = node.Find("start")) scope.backOnStart = v->Bool();
+  if (const auto v = node.Find("letterGrid")) scope.letterGrid = &Carrying<LetterGrid>(object, *v, "letter grid");
+}
+
+// The label of a key of a letter grid: the first text at or below the button.
+Text* KeyLabelOf(Object& key) {
+  if (Text* text = key.GetComponent<Text>()) return text;
+  return key.GetComponentInChildren<Text>(true);
+}
+
+// {"preview": a text below, "space", "delete", "done", "shift" (if wanted): buttons below}.
+// Every other button below is a letter key that types the one character of its label.
+void ReadLetterGrid(const ContentNode& node, Object& object) {
+  node.AllowOnly({"preview", "space", "delete", "done", "shift"});
+  auto& grid = object.AddComponent<LetterGrid>();
+  grid.preview = &Carrying<Text>(object, node.Member("preview"), "text");
+  grid.spaceKey = &Carrying<Button>(object, node.Member("space"), "button");
+  grid.deleteKey = &Carrying<Button>(object, node.Member("delete"), "button");
+  grid.doneKey = &Carrying<Button>(object, node.Member("done"), "button");
+  if (const auto v = node.Find("shift")) grid.shiftKey = &Carrying<Button>(object, *v, "button");
+  std::vector<Button*> buttons;
+  object.GetComponentsInChildren<Button>(buttons, true);
+  int letters = 0;
+  for (Button* key : buttons) {
+    if (key == grid.spaceKey.get() || key == grid.deleteKey.get() || key == grid.doneKey.get() ||
+        key == grid.shiftKey.get())
+      continue;
+    Text* label = KeyLabelOf(key->object());
+    if (!label || utf8::CodePointCount(label->text()) != 1)
+      node.Fail("takes " + key->object().name() + " for a letter key, but its label is not one character");
+    grid.AddLetterKey(*key, *label);
+    ++letters;
+  }
+  if (letters == 0) node.Fail("has no letter keys: buttons below it labelled with one character each");
 }
 
 // true or {"scale", "pressSeconds", "releaseSeconds", "pressedSprite"}.
@@ -290,7 +347,7 @@ void ReadPressFeedback(ScreenLibrary& library, const ContentNode& node, Object& 
 
 void ScreenBuilder::AddWidgets(const std::string& fileName, const ContentNode& node, Object& object) const {
   if (const auto v = node.Find("rect")) ReadRect(*v, object);
-  if (const auto v = node.Find("canvas")) ReadCanvas(*v, object);
+  if (const auto v = node.Find("canvas")) ReadCanvas(library_, *v, object);
   if (const auto v = node.Find("image")) ReadImage(library_, *v, object);
   if (const auto v = node.Find("text")) ReadText(library_, *v, object);
   if (const auto v = node.Find("button")) ReadButton(*v, object);
@@ -298,9 +355,11 @@ void ScreenBuilder::AddWidgets(const std::string& fileName, const ContentNode& n
   if (const auto v = node.Find("slider")) ReadSlider(*v, object);
   if (const auto v = node.Find("scrollView")) ReadScrollView(library_, fileName, *v, object);
   if (const auto v = node.Find("animator")) ReadAnimator(library_, *v, object);
+  if (const auto v = node.Find("skeleton")) ReadSkeleton(library_, *v, object);
   if (const auto v = node.Find("scrollList")) ReadScrollList(*v, object);
   if (const auto v = node.Find("mask"); v && v->Bool()) RectMask::On(object);
   if (const auto v = node.Find("pressFeedback")) ReadPressFeedback(library_, *v, object);
+  if (const auto v = node.Find("letterGrid")) ReadLetterGrid(*v, object);
   if (const auto v = node.Find("focusScope")) ReadFocusScope(*v, object);
 }
 

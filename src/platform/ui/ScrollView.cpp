@@ -164,7 +164,13 @@ bool ScrollView::OnMove(MoveDirection direction) {
   if (fromCell >= 0 && target < static_cast<int>(cells_.size()))
     if (ScrollCell* cell = cells_[target].get())
       input.SetFocus(cell->object().GetComponentInChildren<Selectable>());
+  onStepped.Invoke(target);
   return true;
+}
+
+bool ScrollView::Admits(const Object& widget) const {
+  const int item = ItemOf(widget);
+  return item < 0 || item == targetIndex();
 }
 
 void ScrollView::OnDescendantFocused(Object& focused) {

@@ -4,6 +4,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Template.h"
 #include "platform/ui/FocusFollower.h"
+#include "platform/ui/FocusGate.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -29,14 +30,19 @@ struct ScrollViewSettings {
 // visible range (normalised 0 to 1) are hidden. It clips its cells to its own rect (a RectMask on
 // its object). Runs on real time.
 //
-// Keyboard and pads: when the cells hold focusable widgets, those take the focus, the view
-// scrolls to the item whose cell got it, and left and right step to the neighbouring item's
-// cell; otherwise (no widgets, or only ones the focus passes by: cell buttons for pointers)
-// the view itself takes the focus and left and right step its selection.
-class ScrollView : public Selectable, public FocusFollower {
+// Keyboard and pads: when the cells hold focusable widgets, the focus comes in to the cell of
+// the item the view rests on (or is on its way to) and to no other, so moving the focus across
+// the carousel chooses nothing; left and right then step to the neighbouring item's cell,
+// scrolling to it, and up and down leave. Otherwise (no widgets, or only ones the focus passes
+// by: cell buttons for pointers) the view itself takes the focus and left and right step its
+// selection. Either way a step fires onStepped at once with the item it goes to.
+class ScrollView : public Selectable, public FocusFollower, public FocusGate {
  public:
   UiEvent<int> onItemSelected;
   UiEvent<float> onPositionChanged;
+  // A left or right press stepped the view to this item (it eases there and fires
+  // onItemSelected on arrival): a player choosing with keys chooses at once, as with a slider.
+  UiEvent<int> onStepped;
   ScrollViewSettings settings;
 
   // The builder of one cell (an object tree with a ScrollCell on its root), made under
@@ -63,6 +69,8 @@ class ScrollView : public Selectable, public FocusFollower {
   // from a cell, up and down go to the nearest widget that way outside the carousel.
   bool OnMove(MoveDirection direction) override;
   void OnDescendantFocused(Object& focused) override;
+  // Only the widgets of the cell of the item it rests on or eases to.
+  bool Admits(const Object& widget) const override;
 
   bool wantsDrag() const override { return totalCount_ > 0; }
   void OnDragBegin(const PointerInfo& info) override;

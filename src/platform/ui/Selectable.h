@@ -25,6 +25,9 @@ class Selectable : public PointerHandler {
 
   // Return, Space or pad A while this widget has the focus.
   virtual void OnSubmit() {}
+  // Pad A while this widget has the focus: OnSubmit, unless the widget wants a pad's press
+  // otherwise (a text field opens its letter grid, as a pad cannot type).
+  virtual void OnPadSubmit() { OnSubmit(); }
   // A direction pressed while this widget, or a widget below it, has the focus. Returns whether
   // it used the move (a slider steps its value); when no widget does, the focus moves that way.
   virtual bool OnMove(MoveDirection direction) {

@@ -1,5 +1,6 @@
 #include "platform/ui/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,6 +24,7 @@ void SkeletonAnimation::Awake() {
 void SkeletonAnimation::SetSkeleton(std::shared_ptr<const anim::SkeletonData> skeleton) {
   skeleton_ = std::move(skeleton);
   tracks_.clear();
+  skin_ = nullptr;
   BuildParts();
 }
 
@@ -34,10 +36,15 @@ void SkeletonAnimation::BuildParts() {
   if (!skeleton_) return;
   SpriteCache* sprites = scene().GetService<SpriteCache>();
   for (const anim::SkeletonPart& data : skeleton_->parts) {
-    Object* parent = data.parent.empty() ? &object() : FindPart(data.parent);
-    Object& part = scene().CreateObject(data.name, parent);
+    const auto& parts = skeleton_->parts;
+    const auto parentData = std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.name == data.parent; });
+    const bool hung = parentData != parts.end();
+    Object& part = scene().CreateObject(data.name, hung ? FindPart(data.parent) : &object());
     auto& rt = part.AddComponent<RectTransform>();
-    rt.SetFixed({0.5f, 0.5f}, {0, 0});
+    // Anchored at the parent's pivot, so a part's position counts from the point its parent
+    // turns about.
+    rt.SetFixed(hung ? parentData->pivot : Vec2{0.5f, 0.5f}, {0, 0});
+    rt.SetPivot(data.pivot);
     if (!data.sprite.empty() && sprites) {
       auto& image = part.AddComponent<Image>(sprites->Load(data.sprite));
       image.raycastTarget = false;
@@ -45,7 +52,24 @@ void SkeletonAnimation::BuildParts() {
     }
     parts_.emplace_back(&part);
   }
+  Dress();
   ApplyPose();
+}
+
+void SkeletonAnimation::Dress() {
+  SpriteCache* sprites = scene().GetService<SpriteCache>();
+  if (!skin_ || !sprites) return;
+  for (const auto& [partName, art] : skin_->sprites) {
+    Object* part = FindPart(partName);
+    if (!part) continue;
+    Image* image = part->GetComponent<Image>();
+    if (!image) {
+      image = &part->AddComponent<Image>();
+      image->raycastTarget = false;
+    }
+    image->SetSprite(sprites->Load(art));
+    image->SetNativeSize();
+  }
 }
 
 Object* SkeletonAnimation::FindPart(std::string_view name) const {
@@ -63,6 +87,10 @@ const TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view na
   }
   Playing& playing = tracks_[track];
   playing = Playing{TrackEntry{track, animation->name, loop, 0}, animation, false};
+  if (!animation->skin.empty()) {
+    skin_ = skeleton_->FindSkin(animation->skin);
+    Dress();
+  }
   ApplyPose();
   return &playing.entry;
 }
@@ -92,7 +120,7 @@ void SkeletonAnimation::ApplyPose() {
     part->transform().SetLocalRotation(rest.rotation);
     part->transform().SetLocalScale({rest.scale.x, rest.scale.y, 1});
     for (const auto& component : part->components())
-      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->SetAlpha(1);
+      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->SetAlpha(rest.alpha);
   }
   for (const auto& [index, playing] : tracks_) {
     const anim::SkeletonAnimationData& animation = *playing.animation;

@@ -31,7 +31,8 @@ struct SkeletonAnimationSettings {
 // transforms on numbered tracks. Each frame the parts return to their rest pose and the
 // tracks apply in ascending order, so a higher track wins on what it animates. A track played
 // once fires onComplete when it reaches its end and holds its last pose; a looping track never
-// completes.
+// completes. An animation that names a skin dresses the parts in its pictures when it starts;
+// they keep them until another skin is put on.
 class SkeletonAnimation : public Component {
  public:
   UiEvent<const TrackEntry&> onComplete;
@@ -40,12 +41,14 @@ class SkeletonAnimation : public Component {
                              SkeletonAnimationSettings settings = {});
 
   SkeletonAnimationSettings& settings() { return settings_; }
+  const std::shared_ptr<const anim::SkeletonData>& data() const { return skeleton_; }
   // Replaces the parts with the new skeleton's (sprites come from the scene's SpriteCache).
   void SetSkeleton(std::shared_ptr<const anim::SkeletonData> skeleton);
 
   // Plays the animation on the track from its start, replacing what the track played. An
   // unknown name leaves the track as it was, says so on stderr and returns nullptr.
   const TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
+  bool HasAnimation(std::string_view name) const { return skeleton_ && skeleton_->FindAnimation(name); }
   void ClearTrack(int track);
   void ClearTracks();
   const TrackEntry* GetCurrent(int track) const;
@@ -64,11 +67,13 @@ class SkeletonAnimation : public Component {
   };
   void BuildParts();
   void ApplyPose();
+  void Dress();  // the parts in the current skin's pictures
 
   std::shared_ptr<const anim::SkeletonData> skeleton_;
   SkeletonAnimationSettings settings_;
   std::vector<Handle<Object>> parts_;  // in the skeleton's part order
   std::map<int, Playing> tracks_;
+  const anim::SkeletonSkin* skin_ = nullptr;
   bool built_ = false;
 };
 

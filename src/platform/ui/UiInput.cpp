@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FocusFollower.h"
+#include "platform/ui/FocusGate.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/FocusSearch.h"
 #include "platform/ui/InputField.h"
@@ -149,7 +150,7 @@ void UiInput::RoutePointer(const PointerEvent& event) {
         RoutePointer(lifted);
       }
       PointerHandler* target = HandlerAt(event.position);
-      if (InputField* field = editing_.get(); field && target != field) field->EndEdit();
+      if (InputField* field = editing_.get(); field && target != field && IsReachable(field->object())) field->EndEdit();
       // A pointer player sees no focus ring; the next key or pad press brings it back.
       SetFocus(nullptr);
       PointerState state;
@@ -233,6 +234,17 @@ bool UiInput::CanTakeFocus(const Selectable& selectable) const {
   return center.x >= 0 && center.y >= 0 && center.x <= output.x && center.y <= output.y;
 }
 
+namespace {
+// Whether every gate above the widget, up to its canvas, lets the focus in to it.
+bool GatesAdmit(const Selectable& selectable) {
+  const Object& target = selectable.object();
+  return !TakeUpToCanvas(target.parent(), [&target](Component& component) {
+    auto* gate = dynamic_cast<FocusGate*>(&component);
+    return gate && component.isActiveAndEnabled() && !gate->Admits(target);
+  });
+}
+}  // namespace
+
 std::vector<FocusCandidate> UiInput::Candidates() const {
   std::vector<FocusCandidate> out;
   for (Canvas* canvas : ReachableCanvases()) {
@@ -240,8 +252,16 @@ std::vector<FocusCandidate> UiInput::Candidates() const {
     canvas->object().GetComponentsInChildren<Selectable>(found);
     for (Selectable* s : found)
       // A widget of a canvas nested in this one is that canvas's.
-      if (CanvasAbove(s->object()) == canvas && CanTakeFocus(*s)) out.push_back(*CandidateFor(*s));
+      if (CanvasAbove(s->object()) == canvas && CanTakeFocus(*s) && GatesAdmit(*s)) out.push_back(*CandidateFor(*s));
   }
+  return out;
+}
+
+std::vector<Selectable*> UiInput::FocusCandidates() const {
+  std::vector<FocusCandidate> candidates = Candidates();
+  SortInReadingOrder(candidates);
+  std::vector<Selectable*> out;
+  for (const FocusCandidate& c : candidates) out.push_back(c.selectable);
   return out;
 }
 
@@ -296,8 +316,18 @@ void UiInput::Move(MoveDirection direction) {
     auto* s = dynamic_cast<Selectable*>(&component);
     return s && s->isActiveAndEnabled() && s->interactable() && s->OnMove(direction);
   });
-  if (used) return;
-  if (Selectable* next = FindInDirection(Candidates(), *from, direction)) SetFocus(next);
+  if (!used) MoveFocus(*from, direction);
+}
+
+bool UiInput::MoveFocus(const FocusCandidate& from, MoveDirection direction) {
+  Selectable* next = FindInDirection(Candidates(), from, direction);
+  return next && SetFocus(next);
+}
+
+void UiInput::MoveOn() {
+  const Selectable* current = focused();
+  const auto from = current ? CandidateFor(*current) : std::nullopt;
+  if (!from || !MoveFocus(*from, MoveDirection::Down)) FocusNext(false);
 }
 
 bool UiInput::MoveFocusOutside(const Object& region, MoveDirection direction) {
@@ -329,6 +359,13 @@ void UiInput::Submit() {
     FocusStart();
 }
 
+void UiInput::SubmitByPad() {
+  if (Selectable* current = focused())
+    current->OnPadSubmit();
+  else
+    FocusStart();
+}
+
 bool UiInput::Back() {
   FocusScope* scope = topScope();
   return scope && scope->Back();
@@ -344,12 +381,21 @@ FocusScope* UiInput::topScope() const {
 }
 
 void UiInput::OnScopeEnabled(FocusScope& scope) {
-  OnScopeDisabled(scope);
+  Forget(scope);
   scopes_.emplace_back(scope);
   pendingScopes_.emplace_back(scope);
+  Selectable* current = focused();
+  scope.opener_ = current && !current->object().IsAtOrBelow(scope.object()) ? current : nullptr;
 }
 
 void UiInput::OnScopeDisabled(FocusScope& scope) {
+  Forget(scope);
+  // The focus was in there: it goes back to where the scope was opened from, if it can.
+  const Selectable* current = focused();
+  if (holdsFocus_ && (!current || current->object().IsAtOrBelow(scope.object()))) reopen_ = scope.opener_;
+}
+
+void UiInput::Forget(const FocusScope& scope) {
   const auto gone = [&scope](const Handle<FocusScope>& h) { return !h || h.get() == &scope; };
   std::erase_if(scopes_, gone);
   std::erase_if(pendingScopes_, gone);
@@ -373,11 +419,14 @@ void UiInput::ApplyScopeDefaults() {
 }
 
 void UiInput::SettleFocus() {
+  Selectable* opener = std::exchange(reopen_, {}).get();
   if (holdsFocus_) {
     Selectable* current = focused();
     if (!current || !current->CanFocus() || !IsReachable(current->object())) {
-      SetFocus(nullptr);
-      if (lastSource_ == InputSource::KeysOrPad) FocusStart();
+      if (!opener || !SetFocus(opener)) {
+        SetFocus(nullptr);
+        if (lastSource_ == InputSource::KeysOrPad) FocusStart();
+      }
     }
   }
   ApplyScopeDefaults();
@@ -386,8 +435,12 @@ void UiInput::SettleFocus() {
 // ---- keys and pads ----
 
 namespace {
-constexpr PadButton kPadButtons[] = {PadButton::A,    PadButton::B,     PadButton::Up,   PadButton::Down,
-                                     PadButton::Left, PadButton::Right, PadButton::Start};
+constexpr PadButton kPadButtons[] = {PadButton::A,    PadButton::B,    PadButton::X,     PadButton::Y,    PadButton::Up,
+                                     PadButton::Down, PadButton::Left, PadButton::Right, PadButton::Start};
+
+// The keys that press the focused widget; as a button's hotkey one waits while a widget has
+// the focus.
+bool IsSubmitKey(KeyCode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE; }
 
 bool AnyPadDown(const Input& input) {
   return std::any_of(std::begin(kPadButtons), std::end(kPadButtons),
@@ -436,7 +489,9 @@ void UiInput::RouteKeys(const Input& input) {
   std::vector<Handle<Button>> toClick;
   std::vector<KeyCode> unbound;
   for (KeyCode key : input.keysDown()) {
-    auto it = std::find_if(buttons.begin(), buttons.end(), [key](const Button* b) { return b->HasHotkey(key); });
+    const bool forTheFocus = IsSubmitKey(key) && focused();
+    auto it = forTheFocus ? buttons.end()
+                          : std::find_if(buttons.begin(), buttons.end(), [key](const Button* b) { return b->HasHotkey(key); });
     if (it != buttons.end())
       toClick.emplace_back(*it);
     else
@@ -476,8 +531,37 @@ void UiInput::RoutePad(const Input& input, std::optional<MoveDirection> stick) {
   for (const DirectionBinding& b : kDirections)
     if (input.GetPadDownAny(b.pad)) Move(b.direction);
   if (stick && stick != lastStick_) Move(*stick);
-  if (input.GetPadDownAny(PadButton::A)) Submit();
+  if (input.GetPadDownAny(PadButton::A)) SubmitByPad();
   if (input.GetPadDownAny(PadButton::B)) Back();
+  if (input.GetPadDownAny(PadButton::Start))
+    if (FocusScope* scope = topScope(); scope && scope->backOnStart) scope->Back();
+}
+
+void UiInput::Edit(const Input& input, InputField& field) {
+  field.HandleTyping(input.text(), input.keysDown());
+  for (KeyCode key : input.keysDown()) {
+    if (key == SDLK_TAB && (input.GetKeyDown(SDLK_TAB, {}) || input.GetKeyDown(SDLK_TAB, {.shift = true}))) {
+      field.EndEdit();
+      FocusNext(input.GetKeyDown(SDLK_TAB, {.shift = true}));
+    } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && focused() == &field) {
+      // Typing ended with it: on to the widget below, as a form reads. A field a pointer
+      // opened has no focus to move, and shows none.
+      MoveOn();
+    }
+  }
+  // A pad cannot type.
+  if (AnyPadDown(input) && field.isEditing()) field.EndEdit();
+}
+
+InputField* UiInput::FieldToTypeInto(const Input& input) {
+  // A field under a layer of its own (the letter grid) is typed into by that layer.
+  if (InputField* field = editing_.get(); field && IsReachable(field->object())) return field;
+  if (editing_ || input.text().empty()) return nullptr;
+  // Typing into the focused field starts its editing.
+  auto* field = dynamic_cast<InputField*>(focused());
+  if (!field) return nullptr;
+  field->ActivateInputField();
+  return field->isEditing() ? field : nullptr;
 }
 
 void UiInput::BeginFrame() {
@@ -488,10 +572,8 @@ void UiInput::BeginFrame() {
   for (const PointerEvent& event : input->pointerEvents()) RoutePointer(event);
   for (const WheelEvent& event : input->wheelEvents()) RouteWheel(event);
   SettleFocus();
-  if (InputField* field = editing_.get()) {
-    field->HandleTyping(input->text(), input->keysDown());
-    if (AnyPadDown(*input))
-      if (InputField* still = editing_.get()) still->EndEdit();
+  if (InputField* field = FieldToTypeInto(*input)) {
+    Edit(*input, *field);
     repeat_.Reset();
   } else {
     RouteKeys(*input);

@@ -45,19 +45,24 @@ enum class InputSource { None, Pointer, KeysOrPad };
 // mouse wheel goes to the nearest scrolling handler at or above the widget under it.
 //
 // Keys and pads move one focus among the reachable selectables (active, interactable, on a
-// reachable canvas, centre on screen): the arrow keys, the d-pads and the left sticks move it
-// by direction (a held direction repeats), Tab and Shift+Tab in reading order with wrap-around;
-// the focused widget, then the selectables above it, may use a direction first (a slider, a
-// carousel). Return, Space and pad A submit the focused widget; Escape and pad B run the back
-// action of the top-most FocusScope. With nothing focused, the first such press only shows the
-// focus, on the top-most scope's default or else on the first widget in reading order. A
-// focused widget that is hidden, made non-interactable or covered by a modal canvas hands the
-// focus back the same way (after key or pad input; otherwise to nothing); one that merely
-// slides off screen keeps it.
+// reachable canvas, centre on screen, let in by every FocusGate above them): the arrow keys,
+// the d-pads and the left sticks move it by direction (a held direction repeats), Tab and
+// Shift+Tab in reading order with wrap-around; the focused widget, then the selectables above
+// it, may use a direction first (a slider, a carousel). Return, Space and pad A submit the
+// focused widget (pad A as a pad: a text field opens its letter grid); Escape and pad B run the
+// back action of the top-most FocusScope, and so does pad Start where that scope says so. With
+// nothing focused, the first such press only shows the focus, on the top-most scope's default
+// or else on the first widget in reading order. A focused widget that is hidden, made
+// non-interactable or covered by a modal canvas hands the focus back: to the widget that had it
+// when the scope around the focus was opened, else the same way as a first press (after key or
+// pad input; otherwise to nothing); one that merely slides off screen keeps it.
 //
-// A key that is a reachable button's hotkey clicks that button and does nothing else. The text
-// field being edited takes the typed text and keys; a pad press ends its editing (a pad cannot
-// type), and hotkeys and navigation wait meanwhile.
+// A key that is a reachable button's hotkey clicks that button and does nothing else, except
+// that Return and Space press the focused widget while there is one. The text field being
+// edited takes the typed text and keys: Return ends the typing and moves the focus, when the
+// field has it, on (down, else to the next widget), Tab and Shift+Tab end it and move as Tab does, Escape only ends it,
+// a pad press ends it; hotkeys and navigation wait meanwhile. Typing into a focused field
+// starts its editing. A field under a modal layer (its letter grid) is left to that layer.
 //
 // It runs in the input step of the frame, after the Input system: make Input's system first.
 class UiInput : public FrameSystem {
@@ -94,7 +99,11 @@ class UiInput : public FrameSystem {
   // cells behind on up and down); false, and the focus stays, when there is none that way.
   bool MoveFocusOutside(const Object& region, MoveDirection direction);
   void FocusNext(bool backwards);
+  // Return or Space, and pad A, on the focused widget.
   void Submit();
+  void SubmitByPad();
+  // The widgets the focus may move to now, in reading order (as Tab walks them).
+  std::vector<Selectable*> FocusCandidates() const;
   // Runs the top-most scope's back action; false when there is none.
   bool Back();
 
@@ -129,6 +138,14 @@ class UiInput : public FrameSystem {
   void RouteKeys(const Input& input);
   void RouteKey(const Input& input, KeyCode key);
   void RoutePad(const Input& input, std::optional<MoveDirection> stick);
+  // The field this frame's typing goes to, starting the focused field's editing when text was typed.
+  InputField* FieldToTypeInto(const Input& input);
+  void Edit(const Input& input, InputField& field);
+  // Moves the focus that way from `from`; false when nothing lies that way.
+  bool MoveFocus(const FocusCandidate& from, MoveDirection direction);
+  // After a confirmed field: the widget below, else the next in reading order.
+  void MoveOn();
+  void Forget(const FocusScope& scope);
   // The way the first stick out of its dead zone points.
   std::optional<MoveDirection> StickHeld(const Input& input) const;
   std::optional<MoveDirection> HeldDirection(const Input& input, std::optional<MoveDirection> stick) const;
@@ -155,6 +172,7 @@ class UiInput : public FrameSystem {
   Handle<InputField> editing_;
   std::vector<Handle<FocusScope>> scopes_;         // activation order
   std::vector<Handle<FocusScope>> pendingScopes_;  // activated, default focus not given yet
+  Handle<Selectable> reopen_;  // the opener of a scope that closed around the focus
   InputSource lastSource_ = InputSource::None;
   std::optional<MoveDirection> lastStick_;
   HoldRepeat repeat_;

@@ -1,5 +1,7 @@
 #include "ui/hud/UIReady.h"
 
+#include <utility>
+
 #include "audio/AudioManager.h"
 #include "match/GameController.h"
 #include "platform/core/Object.h"
@@ -7,8 +9,13 @@
 #include "platform/input/Input.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
+#include "platform/ui/UiInput.h"
+#include "ui/hud/UIIngame.h"
+#include "ui/hud/UIPause.h"
+#include "ui/menus/UI.h"
 
 void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Bind(left, "left");
@@ -23,6 +30,7 @@ void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Bind(rightArrowImg, "rightArrowImg");
   b.Bind(fourBouts, "fourBouts");
   b.Value(speed, "speed");
+  b.BindOwn(scope);
   // Recorded once, when the prompt is made, so every showing starts the bobbing from here.
   leftArrowPos = leftArrowImg->transform().position();
   rightArrowPos = rightArrowImg->transform().position();
@@ -31,6 +39,7 @@ void UIReady::Bind(engine::ui::NodeBinder& b) {
 void UIReady::Awake() {
   for (const auto* button : {&rightBtn, &rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4, &leftBtn})
     (*button)->onClick.AddListener(*this, [this] { Play(); });
+  scope->onBack.AddListener(*this, [this] { Back(); });
 }
 
 void UIReady::Play() {
@@ -38,18 +47,31 @@ void UIReady::Play() {
   Show(false);
 }
 
+void UIReady::Back() {
+  UIPause& pause = *UI::ins->ingame->pause;
+  if (GameController::ins->gameMode == GameMode::Online)
+    pause.Home();
+  else
+    pause.Show(true);
+}
+
 void UIReady::LateUpdate() {
   // Only a start button unfreezes the match while the prompt is up (a pause screen closed
   // over it would not).
   engine::Time::SetTimeScale(0);
+  const bool reachable = engine::ui::UiInput::Of(scene()).IsReachable(object());
+  const bool wasReachable = std::exchange(reachableLastFrame_, reachable);
   const engine::Input* input = scene().GetService<engine::Input>();
-  if (input && engine::Time::frameCount() != shownFrame_ && input->GetPadDownAny(engine::PadButton::A)) Play();
+  if (input && reachable && wasReachable && engine::Time::frameCount() != shownFrame_ &&
+      input->GetPadDownAny(engine::PadButton::A))
+    Play();
 }
 
 void UIReady::UpdateInformation() {
   ControlUI::UpdateInformation();
   if (engine::Time::frameCount() != shownFrame_) AudioManager::ins->PlayAudioClip(ClipType::bell, false);
   shownFrame_ = engine::Time::frameCount();
+  reachableLastFrame_ = true;
   engine::Time::SetTimeScale(0);
   leftArrowImg->transform().SetPosition(leftArrowPos);
   rightArrowImg->transform().SetPosition(rightArrowPos);

@@ -10,13 +10,15 @@ class Object;
 }
 namespace engine::ui {
 class Button;
+class FocusScope;
 class Image;
 }  // namespace engine::ui
 
 // The prompt before every rally: the match stands frozen until a start button is tapped (or
 // its key pressed, or any pad's A). Its arrows bob on real time meanwhile, pointing at the kick
 // buttons. It lies over the match as a modal layer, so nothing under it (a kick, the pause
-// button) acts while it is up.
+// button) acts while it is up; Escape, pad B and pad Start do here what the mode's display
+// offers for them (see Back).
 class UIReady : public ControlUI {
  public:
   engine::Handle<engine::Object> left, right;
@@ -27,6 +29,7 @@ class UIReady : public ControlUI {
   // One-for-all's own hint, with an arrow over each of its four kick buttons, in place of the
   // two halves, which name the other modes' keys and point at their corners.
   engine::Handle<engine::Object> fourBouts;
+  engine::Handle<engine::ui::FocusScope> scope;  // its keys' and pads' way back
   float speed = 1;
   engine::Vec3 leftArrowPos, rightArrowPos;
 
@@ -35,6 +38,10 @@ class UIReady : public ControlUI {
 
   // Unfreezes the match and hides the prompt.
   void Play();
+  // The way out of the prompt: the pause screen over it, for the modes whose display has a
+  // pause button; the online display has none, and its match is left for home as the pause
+  // screen's home button leaves one.
+  void Back();
   void UpdateInformation() override;
   engine::Routine Anim();
 
@@ -44,10 +51,12 @@ class UIReady : public ControlUI {
   void Awake() override;
   // Any pad's A starts the match. Taken after the displays' Update, which saw the prompt still
   // up, so the press that starts a rally does not also kick; a press in the frame the prompt
-  // appeared was meant for the rally before.
+  // appeared was meant for the rally before, and one while a layer lay over the prompt (the
+  // pause screen, an ad card), or that closed it, was meant for that layer.
   void LateUpdate() override;
 
  private:
+  bool reachableLastFrame_ = true;  // nothing lay over it at its last LateUpdate, or since it showed
   // The match start puts the prompt up more than once in one frame: that is one showing, with
   // one bell and one bobbing.
   int64_t shownFrame_ = -1;

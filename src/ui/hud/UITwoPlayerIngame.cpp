@@ -71,5 +71,4 @@ void UITwoPlayerIngame::Update() {
   const SidePads pads = PadsOfTheSides(*input);
   leftKick_.Follow(*input, pads.left);
   rightKick_.Follow(*input, pads.right);
-  if (input->GetPadDownAny(engine::PadButton::Start)) pauseBtn->SimulateClick();
 }

@@ -18,8 +18,8 @@ class Button;
 //
 // Two people share the device: each kick button (a KickButton) takes its own finger, its own
 // keys and its own pad. With two pads connected the first (by slot) kicks for the left player
-// and the second for the right one; a lone pad plays the right side. A pad's Start, like B,
-// pauses. The faces of the two buttons, pressed while held and released otherwise, follow the
+// and the second for the right one; a lone pad plays the right side. A pad's Start, like B and
+// Escape, pauses: the display's focus scope goes back through the pause button. The faces of the two buttons, pressed while held and released otherwise, follow the
 // kick buttons by themselves; the operations below set them by hand.
 class UITwoPlayerIngame : public ControlUI {
  public:
@@ -43,7 +43,7 @@ class UITwoPlayerIngame : public ControlUI {
 
  protected:
   void Awake() override;
-  // The pads' kicks and pause; a held kick key or pad button keeps its button's face down.
+  // The pads' kicks; a held kick key or pad button keeps its button's face down.
   void Update() override;
 
  private:

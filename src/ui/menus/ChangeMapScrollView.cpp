@@ -7,9 +7,11 @@
 void ChangeMapScrollView::Bind(engine::ui::NodeBinder& b) { b.BindOwn(positionController); }
 
 // The platform view lays its cells out on every position change by itself, so only the rest
-// on an item needs a listener here.
+// on an item needs a listener here, and a step by keys or a pad, which chooses at once as a
+// press on the cell would.
 void ChangeMapScrollView::OnStart() {
   positionController->onItemSelected.AddListener(*this, [this](int index) { HandleItemSelected(index); });
+  positionController->onStepped.AddListener(*this, [this](int index) { UpdateSelection(index); });
   context_ = std::make_shared<ChangeMapContext>();
   context_->OnPressedCell = [this](MapItemCell& cell) { OnPressedCell(cell); };
   context_->OnSelectedIndexChanged = [this](int index) {

@@ -16,8 +16,10 @@ class MapItemCell;
 
 // The map carousel: the platform's snapping scroll view (on the same object) over one record
 // per map, with the selection shared by its cells. Every way of choosing (a press, a drag that
-// comes to rest, the screen's own refresh) ends with the context, the screen's choice and the
-// stored map equal and the carousel at that cell.
+// comes to rest, a left or right step of the keys or a pad, the screen's own refresh) ends with
+// the context, the screen's choice and the stored map equal and the carousel at that cell.
+// Moving the focus in to the carousel or past it chooses nothing: the focus enters on the
+// chosen cell only.
 class ChangeMapScrollView : public engine::Component, public engine::ui::Bindable {
  public:
   engine::Handle<engine::ui::ScrollView> positionController;

@@ -1,11 +1,9 @@
 #include "ui/menus/UIGeneralSetting.h"
 
 #include "platform/core/Object.h"
-#include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/NodeBinder.h"
-#include "platform/ui/UiInput.h"
 #include "ui/menus/UI.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/menus/UIMission.h"
@@ -23,11 +21,8 @@ void UIGeneralSetting::Awake() {
   settingBtn->onClick.AddListener(*this, [this] { Setting(); });
   missionBtn->onClick.AddListener(*this, [this] { Mission(); });
   missionBtn2->onClick.AddListener(*this, [this] { Mission(); });
-  // Back is a key or a pad button, so the focus goes back where the panel came from.
-  settingScope->onBack.AddListener(*this, [this] {
-    Setting();
-    engine::ui::UiInput::Of(scene()).SetFocus(settingBtn.get());
-  });
+  // Escape and pad B fold the panel in; the focus goes back to the settings button.
+  settingScope->onBack.AddListener(*this, [this] { Setting(); });
 }
 
 void UIGeneralSetting::Setting() {

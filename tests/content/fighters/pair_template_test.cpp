@@ -11,6 +11,7 @@
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "builders/arenas/ArenaBuilder.h"
 #include "builders/fighters/PairTemplate.h"
 
@@ -114,6 +115,34 @@ TEST_F(PairTemplateTest, TheMarkerHangsOverTheRightHead) {
   const Vec3 marker = pair->cd->transform().position();
   EXPECT_NEAR(marker.x, head.x, 1e-4);
   EXPECT_NEAR(marker.y, head.y + tuning.markerHeight, 1e-4);
+}
+
+// The match places the pair and shows it behind the ready prompt before the marker's first
+// follow: it must stand over the head from the start.
+TEST_F(PairTemplateTest, TheMarkerStandsOverTheRightHeadWhereverThePairIsPlaced) {
+  pair->transform().SetPosition({2, 1.5f, 0});
+  const Vec3 head = pair->right->transform().position();
+  const Vec3 marker = pair->cd->transform().position();
+  EXPECT_NEAR(marker.x, head.x, 1e-4);
+  EXPECT_NEAR(marker.y, head.y + tuning.markerHeight, 1e-4);
+}
+
+// In full while the game stands frozen behind the ready prompt, then faded out once the rally
+// has run for its time.
+TEST_F(PairTemplateTest, TheMarkerStaysWhileFrozenAndFadesOnceTheRallyRuns) {
+  SilenceDrivers();
+  const auto alpha = [&] { return pair->cd->GetComponent<SpriteRenderer>()->color.a; };
+  scene.clock().SetTimeScale(0);
+  Seconds(10);
+  EXPECT_EQ(alpha(), 1);
+  scene.clock().SetTimeScale(1);
+  Seconds(tuning.markerSeconds - 0.1);
+  EXPECT_EQ(alpha(), 1);
+  Seconds(0.2);
+  EXPECT_LT(alpha(), 1);
+  EXPECT_GT(alpha(), 0);
+  Seconds(1);
+  EXPECT_EQ(alpha(), 0);
 }
 
 }  // namespace

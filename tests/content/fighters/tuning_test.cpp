@@ -32,6 +32,7 @@ const BrokenValue kBroken[] = {
     {"fighters.json", [](Json& j) { j["minTimeShoot"] = 0; }, "fighters.json, minTimeShoot: must be a number from 0.01 to 60"},
     {"fighters.json", [](Json& j) { j["pairDistance"] = "far"; }, "fighters.json, pairDistance: must be a number"},
     {"fighters.json", [](Json& j) { j.erase("markerHeight"); }, "fighters.json: needs \"markerHeight\""},
+    {"fighters.json", [](Json& j) { j["markerSeconds"] = 0; }, "fighters.json, markerSeconds: must be a number from 0.01 to 60"},
     {"arenas.json", [](Json& j) { j["arenas"][2]["variants"][1]["floorWidth"] = 0; },
      "arenas.json, arenas[2].variants[1].floorWidth: must be a number from 2 to 100, not 0"},
     {"arenas.json", [](Json& j) { j["arenas"][0]["variants"][1]["pieces"][0]["x"] = 1e39; },

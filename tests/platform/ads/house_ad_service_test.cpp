@@ -1,5 +1,7 @@
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,6 +166,48 @@ TEST_F(HouseAdTest, ACardIsModalForTheGamesWidgets) {
   ui.Tap({400, 250});
   ui.Key('p');
   EXPECT_EQ(events.click, 2);
+}
+
+struct CardWay {
+  const char* name;
+  std::function<void(UiTestScene&)> press;
+};
+void PrintTo(const CardWay& c, std::ostream* out) { *out << c.name; }
+
+class HouseAdKeysTest : public HouseAdTest, public ::testing::WithParamInterface<CardWay> {};
+
+// A player with keys or a pad closes a card as a finger would, and each request still gets
+// its one answer: the video counts as skipped.
+TEST_P(HouseAdKeysTest, CloseTheCardAndAnswerItOnce) {
+  OpenInterstitial();
+  const int before = closed;
+  GetParam().press(ui);
+  ui.Frame();
+  EXPECT_FALSE(ads.cardShown());
+  EXPECT_EQ(closed, before + 1);
+
+  std::vector<bool> results;
+  ads.ShowRewardedVideo([&](bool ok) { results.push_back(ok); });
+  GetParam().press(ui);
+  Seconds(4);
+  EXPECT_FALSE(ads.cardShown());
+  EXPECT_EQ(results, std::vector<bool>{false});
+  EXPECT_EQ(closed, before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HouseAdKeysTest,
+                         ::testing::Values(CardWay{"Escape", [](UiTestScene& u) { u.Key(SDLK_ESCAPE); }},
+                                           CardWay{"PadB", [](UiTestScene& u) { u.Pad(PadButton::B); }},
+                                           CardWay{"PadStart", [](UiTestScene& u) { u.Pad(PadButton::Start, 1); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HouseAdTest, TheKeysFocusTheCardsButtonAndPressItWithReturn) {
+  OpenInterstitial();
+  ui.Key(SDLK_DOWN);
+  EXPECT_EQ(ui.Focused(), &CardButton("Interstitial/Panel/Close"));
+  const int before = closed;
+  ui.Key(SDLK_RETURN);
+  EXPECT_EQ(closed, before + 1);
 }
 
 TEST_F(HouseAdTest, BannerShowsAlongTheBottomWithoutBlockingTheRestOfTheScreen) {

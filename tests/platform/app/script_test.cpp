@@ -40,6 +40,19 @@ TEST(ScriptTest, ParsesEveryActionWithItsLine) {
   EXPECT_EQ(s.actions[9].line, 12);
 }
 
+TEST(ScriptTest, PadNamesAButtonOfTheFirstPadOrOfThePadNumberedBeforeIt) {
+  const ParsedScript s = ParseScript("pad a\npad 2 x\npad 4 start\npad y\n");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.actions.size(), 4u);
+  EXPECT_EQ(s.actions[0].pad, PadButton::A);
+  EXPECT_EQ(s.actions[0].count, 0);
+  EXPECT_EQ(s.actions[1].pad, PadButton::X);
+  EXPECT_EQ(s.actions[1].count, 1);
+  EXPECT_EQ(s.actions[2].pad, PadButton::Start);
+  EXPECT_EQ(s.actions[2].count, 3);
+  EXPECT_EQ(s.actions[3].pad, PadButton::Y);
+}
+
 TEST(ScriptTest, ExpectTextMayExpectAnEmptyText) {
   const ParsedScript s = ParseScript("expect-text UI/Name/Label\n");
   ASSERT_EQ(s.error, "");
@@ -66,6 +79,11 @@ TEST(ScriptTest, ReportsTheFirstBadLine) {
       {"wait-real nan", "line 1: wait-real takes a number of seconds"},
       {"frames 1.5", "line 1: frames takes a count"},
       {"key shift", "line 1: key takes one key name"},
+      {"pad z", "line 1: pad takes one of a, b, x, y, start, up, down, left, right"},
+      {"pad 2", "line 1: pad takes one of a, b, x, y, start, up, down, left, right"},
+      {"pad a b", "line 1: pad takes one of a, b, x, y, start, up, down, left, right"},
+      {"pad 0 a", "line 1: pad takes a pad number from 1 to 4 before its button"},
+      {"pad 5 a", "line 1: pad takes a pad number from 1 to 4 before its button"},
       {"tap", "line 1: tap takes one path"},
       {"tap A B", "line 1: tap takes one path"},
       {"expect-size 900", "line 1: expect-size takes a width and a height from 16 to 8192 pixels"},

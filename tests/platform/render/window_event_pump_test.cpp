@@ -192,12 +192,16 @@ TEST_F(EventPumpTest, PadsTakeSlotsInTheOrderTheyCameAndAFreedSlotGoesToTheNextP
   Press(late, SDL_CONTROLLER_BUTTON_A);
   Press(late, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
   Press(early, SDL_CONTROLLER_BUTTON_START);
+  Press(early, SDL_CONTROLLER_BUTTON_X);
+  Press(late, SDL_CONTROLLER_BUTTON_Y);
   SDL_JoystickSetVirtualAxis(Joystick(late), SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
   Frame();
   EXPECT_TRUE(input.GetPadDown(PadButton::A, 1));
   EXPECT_FALSE(input.GetPadDown(PadButton::A, 0)) << "the first pad pressed nothing";
   EXPECT_TRUE(input.GetPadDown(PadButton::Left, 1));
   EXPECT_TRUE(input.GetPadDown(PadButton::Start, 0));
+  EXPECT_TRUE(input.GetPadDown(PadButton::X, 0));
+  EXPECT_TRUE(input.GetPadDown(PadButton::Y, 1));
   EXPECT_FLOAT_EQ(input.padStick(1).x, 1);
 
   // The first pad goes; the second keeps slot 1, and a new pad takes slot 0 at once.

@@ -72,10 +72,30 @@ TEST_F(AnimatorTest, LoopingStatesWrapAndRunOnRealTimeWhileFrozen) {
   for (int i = 0; i < 75; ++i) ui.Frame(1.0 / 60);  // 1.25 passes
   EXPECT_NEAR(cell.transform().localRotation(), 90, 0.05f);
 
-  auto& scaled = ui.Widget("scaled", {0, 0}, {10, 10}).AddComponent<Animator>(Controller(), AnimatorSettings{false});
+  auto& scaled = ui.Widget("scaled", {0, 0}, {10, 10}).AddComponent<Animator>(Controller(), AnimatorSettings{false, ""});
   scaled.Play("spin");
   for (int i = 0; i < 10; ++i) ui.Frame(1.0 / 60);
   EXPECT_FLOAT_EQ(scaled.normalizedTime(), 0);
+}
+
+TEST(AnimatorOnEnable, AStatePlayedOnEnableStartsOverEachTimeTheObjectIsShown) {
+  UiTestScene ui;
+  Object& picture = ui.Widget("picture", {0, 0}, {100, 100});
+  picture.SetActive(false);
+  AnimatorSettings settings;
+  settings.playOnEnable = "pop";
+  Animator& animator = picture.AddComponent<Animator>(Controller(), settings);
+  for (int i = 0; i < 10; ++i) ui.Frame();
+  EXPECT_EQ(animator.currentState(), "");  // nothing plays while hidden
+  picture.SetActive(true);
+  EXPECT_EQ(animator.currentState(), "pop");
+  EXPECT_FLOAT_EQ(picture.transform().localScale().x, 0);  // posed at its start at once
+  for (int i = 0; i < 60; ++i) ui.Frame();
+  EXPECT_FLOAT_EQ(picture.transform().localScale().x, 1);
+  picture.SetActive(false);
+  picture.SetActive(true);
+  EXPECT_FLOAT_EQ(animator.normalizedTime(), 0);
+  EXPECT_FLOAT_EQ(picture.transform().localScale().x, 0);
 }
 
 TEST_F(AnimatorTest, UnknownStatesChangeNothing) {

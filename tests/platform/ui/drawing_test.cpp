@@ -109,12 +109,10 @@ TEST(ImageDrawing, CoverKeepsTheArtsAspectAndCropsWhatOverflowsStretchDoesNot) {
   }
 }
 
-TEST(FocusDrawing, TheFocusedWidgetIsLiftedInsideARoundedRingThatFollowsIt) {
+TEST(FocusDrawing, TheFocusedWidgetIsLiftedInsideATwoToneRoundedRingThatFollowsIt) {
   CanvasSettings settings;
-  settings.focusColor = Color::Hex(0xff0000);
-  settings.focusFrameWidth = 4;
-  settings.focusFrameGap = 3;
-  settings.focusCornerRadius = 18;
+  settings.focusRing = {.color = Color::Hex(0xff0000), .outlineColor = Color::Hex(0x0000ff), .width = 4,
+                        .outline = 2, .gap = 3, .cornerRadius = 18, .lift = 1.05f};
   UiTestScene ui;
   Object& o = ui.scene.CreateObject("menu");
   o.AddComponent<Canvas>(settings);
@@ -122,33 +120,39 @@ TEST(FocusDrawing, TheFocusedWidgetIsLiftedInsideARoundedRingThatFollowsIt) {
   button.image()->SetColor(Color::Hex(0x00ff00));
   const auto isFace = [](Pixel p) { return p.g > 200 && p.r < 60; };
   // Laid out at x 540..740, y 310..410; lifted by 1.05 to 535..745, 307.5..412.5; the ring is
-  // 3 pixels out from there and 4 wide: its outer edge at 528..752, 300..420 (whole pixels).
+  // 3 pixels out from there and 2 + 4 + 2 wide: dark, light, dark, its outer edge at 524..756,
+  // 297..424 (whole pixels).
   PixelBuffer px = Draw(ui);
   EXPECT_EQ(px.At(537, 360), kBlack);
-  EXPECT_EQ(px.At(640, 302), kBlack);
+  EXPECT_EQ(px.At(640, 300), kBlack);
 
   ASSERT_TRUE(ui.uiInput().SetFocus(&button));
   px = Draw(ui);
   EXPECT_TRUE(isFace(px.At(537, 360))) << "lifted past its laid-out edge";
   EXPECT_TRUE(isFace(px.At(640, 309)));
   EXPECT_EQ(px.At(533, 360), kBlack) << "the gap";
-  EXPECT_EQ(px.At(640, 302), kRed) << "top side";
-  EXPECT_EQ(px.At(640, 417), kRed) << "bottom side";
-  EXPECT_EQ(px.At(530, 360), kRed) << "left side";
-  EXPECT_EQ(px.At(749, 360), kRed) << "right side";
-  EXPECT_EQ(px.At(530, 302), kBlack) << "the outer corner is round";
-  EXPECT_EQ(px.At(750, 418), kBlack);
-  EXPECT_EQ(px.At(534, 306), kRed) << "on the corner's arc";
-  EXPECT_EQ(px.At(745, 413), kRed);
-  EXPECT_EQ(px.At(640, 298), kBlack);
+  EXPECT_EQ(px.At(531, 360), kBlue) << "the inner dark band";
+  EXPECT_EQ(px.At(527, 360), kRed) << "left side";
+  EXPECT_EQ(px.At(525, 360), kBlue) << "the outer dark band";
+  EXPECT_EQ(px.At(523, 360), kBlack) << "outside the ring";
+  EXPECT_EQ(px.At(640, 297), kBlue) << "top side";
+  EXPECT_EQ(px.At(640, 300), kRed);
+  EXPECT_EQ(px.At(640, 304), kBlue);
+  EXPECT_EQ(px.At(640, 420), kRed) << "bottom side";
+  EXPECT_EQ(px.At(640, 423), kBlue);
+  EXPECT_EQ(px.At(751, 360), kRed) << "right side";
+  EXPECT_EQ(px.At(755, 360), kBlue);
+  EXPECT_EQ(px.At(524, 297), kBlack) << "the outer corner is round";
+  EXPECT_EQ(px.At(755, 423), kBlack);
+  EXPECT_EQ(px.At(640, 295), kBlack);
 
   button.transform().SetLocalPosition({100, 0, 0});
   button.transform().SetLocalScale({1.5f, 1, 1});
   px = Draw(ui);
-  // Now 200 * 1.5 * 1.05 = 315 wide about x 740: 582.5..897.5, the ring 575.5..904.5.
-  EXPECT_EQ(px.At(578, 360), kRed);
-  EXPECT_EQ(px.At(902, 360), kRed);
-  EXPECT_EQ(px.At(530, 360), kBlack);
+  // Now 200 * 1.5 * 1.05 = 315 wide about x 740: 582.5..897.5, the ring 571.5..908.5.
+  EXPECT_EQ(px.At(575, 360), kRed);
+  EXPECT_EQ(px.At(905, 360), kRed);
+  EXPECT_EQ(px.At(527, 360), kBlack);
 }
 
 TEST(TextDrawing, DrawsGlyphsInsideItsRectAndReusesTheRendering) {

@@ -84,18 +84,41 @@ TEST(FocusKeys, ReturnSpaceAndPadASubmitTheFocusedButton) {
   EXPECT_EQ(events.click, 3);
 }
 
-TEST(FocusKeys, AHotkeyClicksItsButtonInsteadOfActingOnTheFocus) {
+// Return and Space press the focused widget even where a button has them for its hotkey (Play
+// on Return); other hotkeys (a kick's Z, a close button's Escape) click their button whatever
+// has the focus.
+struct HotkeyCase {
+  const char* name;
+  KeyCode key;
+  bool withFocus;
+  bool hotkeyClicks;  // else the focused button does
+};
+void PrintTo(const HotkeyCase& c, std::ostream* out) { *out << c.name; }
+
+class FocusHotkeys : public ::testing::TestWithParam<HotkeyCase> {};
+
+TEST_P(FocusHotkeys, GoToTheFocusedWidgetOrToTheirButton) {
+  const HotkeyCase& c = GetParam();
   UiTestScene ui;
   Button& focusedButton = ui.AddButton("focused", {0, 0});
-  Button& spaceButton = ui.AddButton("space", {300, 0});
-  spaceButton.hotkeys = {SDLK_SPACE};
-  ButtonEvents focusedEvents(focusedButton), spaceEvents(spaceButton);
-  ui.uiInput().SetFocus(&focusedButton);
-  ui.Key(SDLK_SPACE);
-  EXPECT_EQ(spaceEvents.click, 1);
-  EXPECT_EQ(focusedEvents.click, 0);
-  EXPECT_EQ(ui.Focused(), &focusedButton);
+  Button& hotkeyButton = ui.AddButton("hotkey", {300, 0});
+  hotkeyButton.hotkeys = {c.key};
+  ButtonEvents focusedEvents(focusedButton), hotkeyEvents(hotkeyButton);
+  if (c.withFocus) ui.uiInput().SetFocus(&focusedButton);
+  ui.Key(c.key);
+  EXPECT_EQ(hotkeyEvents.click, c.hotkeyClicks ? 1 : 0);
+  EXPECT_EQ(focusedEvents.click, c.hotkeyClicks ? 0 : 1);
+  EXPECT_EQ(ui.Focused(), c.withFocus ? &focusedButton : nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, FocusHotkeys,
+                         ::testing::Values(HotkeyCase{"ReturnOnTheFocus", SDLK_RETURN, true, false},
+                                           HotkeyCase{"SpaceOnTheFocus", SDLK_SPACE, true, false},
+                                           HotkeyCase{"ReturnWithNoFocus", SDLK_RETURN, false, true},
+                                           HotkeyCase{"SpaceWithNoFocus", SDLK_SPACE, false, true},
+                                           HotkeyCase{"LetterBesideTheFocus", 'z', true, true},
+                                           HotkeyCase{"EscapeBesideTheFocus", SDLK_ESCAPE, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FocusKeys, APointerPressTakesTheFocusRingAway) {
   UiTestScene ui;
@@ -275,15 +298,37 @@ TEST_F(FocusTextField, ReturnStartsEditingKeysTypeInsteadOfNavigatingAndReturnEn
   ButtonEvents events(*below);
   Type("q", 'q');
   ui.Key(SDLK_DOWN);
-  ui.Key(SDLK_TAB);
   Type(" ", SDLK_SPACE);
   EXPECT_EQ(field->text(), "q ");
   EXPECT_EQ(events.click, 0);
   EXPECT_EQ(ui.Focused(), field);
   ui.Key(SDLK_RETURN);
   EXPECT_FALSE(field->isEditing());
-  ui.Key(SDLK_DOWN);
+  EXPECT_EQ(ui.Focused(), below) << "Return confirms and moves on, down";
+}
+
+TEST_F(FocusTextField, TypingIntoTheFocusedFieldStartsItsEditing) {
+  ButtonEvents events(*below);
+  Type("q", 'q');
+  EXPECT_TRUE(field->isEditing());
+  EXPECT_EQ(field->text(), "q");
+  EXPECT_EQ(events.click, 0) << "the letter typed, it pressed no hotkey";
+}
+
+TEST_F(FocusTextField, TabAndShiftTabLeaveTheEditedFieldForTheNextAndThePreviousWidget) {
+  Button& above = ui.AddButton("above", {0, 200});
+  std::vector<std::string> ended;
+  field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+  Type("a", 'a');
+  ui.Key(SDLK_TAB);
+  EXPECT_FALSE(field->isEditing());
   EXPECT_EQ(ui.Focused(), below);
+  ui.uiInput().SetFocus(field);
+  Type("b", 'b');
+  ui.Key(SDLK_TAB, {.shift = true});
+  EXPECT_FALSE(field->isEditing());
+  EXPECT_EQ(ui.Focused(), &above);
+  EXPECT_EQ(ended, (std::vector<std::string>{"a", "ab"}));
 }
 
 TEST_F(FocusTextField, EscapeOrAPadPressEndsTheEditing) {

@@ -123,5 +123,45 @@ TEST_F(FocusScopeTest, ADefaultStillOffScreenTakesTheFocusOnceItArrives) {
   EXPECT_EQ(ui.Focused(), &ok);
 }
 
+TEST_F(FocusScopeTest, PadStartGoesBackOnlyOnAScopeThatSaysSo) {
+  FocusScope& menu = Screen("menu");
+  ui.Pad(PadButton::Start);
+  ui.Frame();
+  EXPECT_TRUE(backs.empty());
+  menu.backOnStart = true;
+  ui.Pad(PadButton::Start);
+  ui.Frame();
+  EXPECT_EQ(backs, std::vector<std::string>{"menu"});
+}
+
+// A panel opened by a button and closed by the keys hands the focus back to that button, not
+// to the screen's default; an opener that is gone meanwhile leaves it to the default.
+TEST_F(FocusScopeTest, ClosingAScopeGivesTheFocusBackToTheWidgetThatOpenedIt) {
+  FocusScope& menu = Screen("menu");
+  Button& first = ui.AddButton("first", {0, 200}, {100, 50}, &menu.object());
+  Button& opener = ui.AddButton("opener", {0, 0}, {100, 50}, &menu.object());
+  menu.defaultFocus = &first;
+  FocusScope& panel = Screen("panel");
+  Button& ok = ui.AddButton("ok", {300, 0}, {100, 50}, &panel.object());
+  panel.defaultFocus = &ok;
+  panel.object().SetActive(false);
+  opener.onClick.AddListener([&panel] { panel.object().SetActive(true); });
+  panel.onBack.AddListener([&panel] { panel.object().SetActive(false); });
+
+  ui.Key(SDLK_DOWN);
+  ui.Key(SDLK_DOWN);
+  ASSERT_EQ(ui.Focused(), &opener);
+  ui.Key(SDLK_RETURN);
+  EXPECT_EQ(ui.Focused(), &ok);
+  ui.Key(SDLK_ESCAPE);
+  EXPECT_EQ(ui.Focused(), &opener);
+
+  ui.Key(SDLK_RETURN);
+  opener.object().SetActive(false);
+  ui.Pad(PadButton::B);
+  ui.Frame();
+  EXPECT_EQ(ui.Focused(), &first);
+}
+
 }  // namespace
 }  // namespace engine::ui

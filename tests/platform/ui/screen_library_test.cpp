@@ -4,6 +4,8 @@
 
 #include <cassert>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonAnimation.h"
 #include "platform/ui/Text.h"
 #include "support/TemporaryDirectory.h"
 
@@ -72,6 +75,19 @@ class Row : public Component, public Bindable {
   void Bind(NodeBinder& b) override { b.Bind(nameTxt, "nameTxt"); }
 };
 
+// A screen that reaches into a piece of its own for its fields, as a claim screen into its chest.
+class Reward : public Component, public Bindable {
+ public:
+  Handle<SkeletonAnimation> chest;
+  Handle<Text> amountTxt;
+  Handle<Object> extra;
+  void Bind(NodeBinder& b) override {
+    b.Bind(chest, "piece/chest");
+    b.Bind(amountTxt, "piece/coin/amountTxt");
+    b.BindOptional(extra, "extra");
+  }
+};
+
 const char* kCommon = R"({
   "styles": {"default": {"size": 30, "color": "#ffffff"}, "title": {"size": 60, "outline": 3}},
   "templates": {
@@ -110,6 +126,7 @@ class ScreenLibraryTest : public ::testing::Test {
     library->RegisterComponent<Menu>("Menu");
     library->RegisterComponent<Row>("Row");
     library->RegisterComponent<Ladder>("Ladder");
+    library->RegisterComponent<Reward>("Reward");
     return *library;
   }
   // The message a build fails with, or "" when it builds.
@@ -224,11 +241,86 @@ TEST_F(ScreenLibraryTest, FaultsInTheFileItselfAreNamedToo) {
       {R"({"root": {"name": "a", "button": {"hotkey": ["m", "ctrl"]}}})", "bad.json, a.button.hotkey[1]: names no key"},
       {R"({"root": {"name": "a", "button": {"hotkey": []}}})", "bad.json, a.button.hotkey: needs at least 1 entry"},
       {R"({"rooot": {}})", "bad.json, rooot: is not a known setting here"},
+      {R"({"imports": ["gone.json"], "root": {"name": "a"}})", "bad.json, imports[0]: gone.json cannot be read"},
+      {R"({"imports": ["common.json"], "root": {"name": "a"}})", "bad.json, imports[0]: common.json is shared by every file"},
+      {R"({"root": {"name": "a", "skeleton": "skeletons/gone.json"}})", "bad.json, a.skeleton: skeletons/gone.json cannot be read"},
+      {R"({"root": {"name": "a", "skeleton": {"data": "x.json", "speed": -1}}})", "bad.json, a.skeleton.speed: must be"},
+      {R"({"root": {"name": "a", "skeleton": {"file": "x.json"}}})", "bad.json, a.skeleton.file: is not a known setting here"},
   };
   for (const Case& c : cases) {
     Write("bad.json", c.file);
     const std::string message = FailureOf("bad.json");
     EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.file << " gave \"" << message << "\"";
+  }
+}
+
+// Pieces that only some screens build, with components the game registers: a file of their own.
+TEST_F(ScreenLibraryTest, AFileUsesTheTemplatesOfTheFilesItImportsAndOnlyThose) {
+  Write("pieces.json", R"({"templates": {
+    "badge": {"component": "Row", "rect": {"size": [40, 40]}, "children": [{"name": "nameTxt", "text": "7"}]},
+    "bigBadge": {"use": "badge", "rect": {"size": [80, 80]}}}})");
+  Write("screen.json", R"({"imports": ["pieces.json", "screen.json"], "root": {"name": "screen", "children": [
+    {"name": "badge", "use": "bigBadge"}, {"name": "play", "use": "bigButton", "with": {"label": "Go", "key": "space"}}]}})");
+  Object& screen = Library().Build("screen.json");
+  Object* badge = screen.Find("badge");
+  ASSERT_TRUE(badge);
+  EXPECT_EQ(badge->GetComponent<RectTransform>()->sizeDelta(), Vec2(80, 80));
+  EXPECT_EQ(badge->GetComponent<Row>()->nameTxt->text(), "7");
+  EXPECT_TRUE(screen.Find("play"));  // common.json's templates stay in reach
+  EXPECT_TRUE(library->FindTemplate("screen.json", "badge"));
+  EXPECT_TRUE(library->FindTemplate("pieces.json", "badge"));
+  library->Build("menu.json");
+  EXPECT_FALSE(library->FindTemplate("menu.json", "badge"));  // menu.json imports nothing
+}
+
+const char* kChestSkeleton = R"({
+  "parts": [{"name": "lid", "sprite": "chests/lid.svg"}],
+  "skins": {"gold": {"lid": "chests/gold_lid.svg"}},
+  "animations": [{"name": "open", "skin": "gold", "tracks": [{"path": "lid", "property": "y", "keys": [[0, 0], [0.5, 20]]}]}]
+})";
+
+const char* kReward = R"({"root": {"name": "reward", "component": "Reward", "children": [
+  {"name": "piece", "children": [
+    {"name": "chest", "skeleton": "skeletons/chest.json"},
+    {"name": "coin", "children": [{"name": "amountTxt", "text": "0"}]}]},
+  {"name": "slow", "skeleton": {"data": "skeletons/chest.json", "scaledTime": true, "speed": 0.5}}]}})";
+
+TEST_F(ScreenLibraryTest, ASkeletonNodePlaysItsFileAndAFieldMayLieInsideAPieceOfTheScreen) {
+  std::filesystem::create_directories(dir.path() / "skeletons");
+  Write("skeletons/chest.json", kChestSkeleton);
+  Write("reward.json", kReward);
+  Object& built = Library().Build("reward.json");
+  const Reward* reward = built.GetComponent<Reward>();
+  ASSERT_TRUE(reward->chest);
+  EXPECT_TRUE(reward->chest->HasAnimation("open"));
+  EXPECT_EQ(reward->amountTxt.get(), scene.Find("reward/piece/coin/amountTxt")->GetComponent<Text>());
+  EXPECT_FALSE(reward->extra);  // an optional field the file leaves out
+  auto* slow = scene.Find("reward/slow")->GetComponent<SkeletonAnimation>();
+  ASSERT_TRUE(slow);
+  EXPECT_FALSE(slow->settings().unscaledTime);
+  EXPECT_FLOAT_EQ(slow->settings().timeScale, 0.5f);
+  EXPECT_EQ(library->artPaths(), (std::set<std::string>{"chests/lid.svg", "chests/gold_lid.svg"}));
+}
+
+TEST_F(ScreenLibraryTest, ABrokenSkeletonOrAFieldMissingInsideAPieceIsNamed) {
+  std::filesystem::create_directories(dir.path() / "skeletons");
+  struct Case {
+    const char* skeleton;
+    const char* reward;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"parts": [{"name": "lid", "parent": "box"}]})", kReward,
+       "skeletons/chest.json: part \"lid\": parent \"box\" must be listed before it"},
+      {"[1]", kReward, "skeletons/chest.json: must hold one JSON object"},
+      {kChestSkeleton, R"({"root": {"name": "reward", "component": "Reward", "children": [{"name": "piece"}]}})",
+       "reward.json, reward/piece/chest: is missing: the reward screen needs an object at \"piece/chest\""},
+  };
+  for (const Case& c : cases) {
+    Write("skeletons/chest.json", c.skeleton);
+    Write("reward.json", c.reward);
+    const std::string message = FailureOf("reward.json");
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.skeleton << " gave \"" << message << "\"";
   }
 }
 

@@ -169,6 +169,44 @@ TEST_F(ScrollViewTest, KeysStepFromCellToCellAndTheViewScrollsToTheFocusedOne) {
   EXPECT_EQ(selected, (std::vector<int>{1, 0, 2}));
 }
 
+// The focus comes in to the chosen cell only: moving it past the carousel, by arrows or by
+// Tab, chooses nothing.
+TEST_F(ScrollViewTest, TheFocusComesInOnTheChosenCellOnlySoPassingTheCarouselChoosesNothing) {
+  Button& above = ui.AddButton("above", {-400, 250});
+  Button& below = ui.AddButton("below", {400, -250});
+  view->ScrollTo(2, 0);
+  Frames(2);
+  selected.clear();
+  Button& chosen = *Cell(2).object().GetComponent<Button>();
+  ui.Key(SDLK_DOWN);  // shows the focus, on the first widget in reading order
+  ASSERT_EQ(ui.Focused(), &above);
+  ui.Key(SDLK_DOWN);
+  EXPECT_EQ(ui.Focused(), &chosen) << "not the cell right below, which is not chosen";
+  ui.Key(SDLK_DOWN);
+  EXPECT_EQ(ui.Focused(), &below);
+  for (Button* stop : {&above, &chosen, &below, &above}) {
+    ui.Key(SDLK_TAB);
+    EXPECT_EQ(ui.Focused(), stop);
+  }
+  Frames(30);
+  EXPECT_FLOAT_EQ(view->position(), 2);
+  EXPECT_TRUE(selected.empty());
+}
+
+TEST_F(ScrollViewTest, AStepTellsItsItemAtOnceAndTheRestOnArrival) {
+  std::vector<int> stepped;
+  view->onStepped.AddListener([&stepped](int i) { stepped.push_back(i); });
+  ASSERT_TRUE(ui.uiInput().SetFocus(Cell(0).object().GetComponent<Button>()));
+  ui.input->PushKeyDown(SDLK_RIGHT);
+  ui.Frame();
+  ui.input->PushKeyUp(SDLK_RIGHT);
+  EXPECT_EQ(stepped, std::vector<int>{1});
+  EXPECT_TRUE(selected.empty());
+  Frames(30);
+  EXPECT_EQ(selected, std::vector<int>{1});
+  EXPECT_EQ(stepped, std::vector<int>{1});
+}
+
 // A carousel that lays its cells out on a curve (the outer ones lower) still hands up and down
 // to the widgets around it instead of to a neighbouring cell.
 TEST_F(ScrollViewTest, UpAndDownFromACellLeaveTheCarouselEvenWhenItsCellsSitOnACurve) {

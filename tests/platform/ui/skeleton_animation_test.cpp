@@ -13,6 +13,7 @@
 #include "platform/render/SpriteCache.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace engine::ui {
 namespace {
@@ -123,6 +124,77 @@ TEST(SkeletonSprites, PartsShowTheirArtAtNativeSize) {
   EXPECT_EQ(skeleton.FindPart("lid")->GetComponent<RectTransform>()->sizeDelta(), Vec2(120, 40));
   EXPECT_EQ(skeleton.FindPart("joint")->GetComponent<Image>(), nullptr);
   std::filesystem::remove_all(dir);
+}
+
+// A chest lid of two looks, on a canvas: it turns about the hinge its pivot names, starts hidden,
+// and wears the skin of the animation playing.
+class SkeletonOnCanvas : public ::testing::Test {
+ protected:
+  SkeletonOnCanvas() {
+    std::filesystem::create_directories(dir / "chest");
+    Svg("chest/lid.svg", 120, 40);
+    Svg("chest/gold_lid.svg", 140, 50);
+    ui.scene.SetService<SpriteCache>(&sprites);
+    std::string error;
+    auto data = anim::SkeletonData::FromJson(nlohmann::json::parse(R"({
+      "parts": [{"name": "lid", "sprite": "chest/lid.svg", "pivot": [0.5, 0], "alpha": 0},
+                {"name": "gem", "parent": "lid", "position": [10, 0]}],
+      "skins": {"gold": {"lid": "chest/gold_lid.svg"}},
+      "animations": [
+        {"name": "show", "tracks": [{"path": "lid", "property": "alpha", "keys": [[0, 1], [1, 1]]}]},
+        {"name": "goldTurn", "skin": "gold", "tracks": [{"path": "lid", "property": "rotation", "keys": [[0, 90], [1, 90]]}]}
+      ]})"), error);
+    EXPECT_TRUE(data) << error;
+    skeleton = &ui.Widget("chest", {0, 0}, {0, 0}).AddComponent<SkeletonAnimation>(
+        std::make_shared<const anim::SkeletonData>(*data));
+    ui.Frame();
+  }
+  ~SkeletonOnCanvas() override { std::filesystem::remove_all(dir); }
+  void Svg(const std::string& path, int w, int h) {
+    std::ofstream(dir / path) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << w << " " << h
+                              << "\"><rect width=\"" << w << "\" height=\"" << h << "\" fill=\"#c60\"/></svg>";
+  }
+  Rect CanvasRectOf(const char* part) { return skeleton->FindPart(part)->GetComponent<RectTransform>()->CanvasRect(); }
+  Image& Lid() { return *skeleton->FindPart("lid")->GetComponent<Image>(); }
+
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "skeleton_canvas_test";
+  SpriteCache sprites{SpriteCacheSettings{dir.string()}};
+  testing::UiTestScene ui;
+  SkeletonAnimation* skeleton = nullptr;
+};
+
+TEST_F(SkeletonOnCanvas, APartTurnsAboutItsPivotAndItsChildrenHangFromThatPoint) {
+  const Rect rest = CanvasRectOf("lid");  // the canvas centre is (640, 360)
+  EXPECT_NEAR(rest.x, 580, 0.01f);
+  EXPECT_NEAR(rest.y, 360, 0.01f);
+  EXPECT_NEAR(CanvasRectOf("gem").x, 650, 0.01f);
+  EXPECT_NEAR(CanvasRectOf("gem").y, 360, 0.01f);
+  skeleton->SetAnimation(0, "goldTurn", true);
+  ui.Frame();
+  // Turned a quarter about the middle of its bottom edge: now 50 wide, standing left of it.
+  const Rect turned = CanvasRectOf("lid");
+  EXPECT_NEAR(turned.x, 590, 0.01f);
+  EXPECT_NEAR(turned.w, 50, 0.01f);
+  EXPECT_NEAR(turned.y + turned.h / 2, 360, 0.01f);
+}
+
+TEST_F(SkeletonOnCanvas, APartRestsAtItsOwnAlphaAndReturnsToItWhenItsTrackIsCleared) {
+  EXPECT_FLOAT_EQ(Lid().color.a, 0);
+  skeleton->SetAnimation(1, "show", true);
+  ui.Frame();
+  EXPECT_FLOAT_EQ(Lid().color.a, 1);
+  skeleton->ClearTrack(1);
+  EXPECT_FLOAT_EQ(Lid().color.a, 0);
+}
+
+TEST_F(SkeletonOnCanvas, AnAnimationsSkinDressesThePartsAtNativeSizeAndTheyKeepItAfterwards) {
+  EXPECT_EQ(Lid().sprite()->name, "chest/lid.svg");
+  skeleton->SetAnimation(0, "goldTurn", false);
+  EXPECT_EQ(Lid().sprite()->name, "chest/gold_lid.svg");
+  EXPECT_EQ(skeleton->FindPart("lid")->GetComponent<RectTransform>()->sizeDelta(), Vec2(140, 50));
+  skeleton->SetAnimation(0, "show", true);
+  ui.Frame();
+  EXPECT_EQ(Lid().sprite()->name, "chest/gold_lid.svg");
 }
 
 }  // namespace

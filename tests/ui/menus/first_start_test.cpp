@@ -123,26 +123,49 @@ TEST(FirstStartTest, TheArrowsStepTheAgeFromOneTo130) {
   EXPECT_EQ(game.Text("UI/name/ageField"), "1");
 }
 
-// Return starts typing into the focused field and ends it; the arrows walk the screen.
+// Typing into the focused field starts it (Return does too), and Return confirms it and moves
+// on down the screen; the arrows walk it.
 TEST(FirstStartTest, KeysAloneFillInTheScreenAndConfirm) {
   GameHarness game;
   game.Frames(1);  // the screen is up
   PressKey(game, "down");
   EXPECT_TRUE(HasFocus(game, "UI/name/nameField"));
-  TypeWithKeys(game, "Kim");
-  EXPECT_EQ(game.Text("UI/name/nameField"), "Kim");
-  PressKey(game, "down");
+  for (const char* key : {"k", "i", "m"}) PressKey(game, key);
+  PressKey(game, "return");
+  EXPECT_EQ(game.Text("UI/name/nameField"), "kim");
   EXPECT_TRUE(HasFocus(game, "UI/name/ageField"));
   TypeWithKeys(game, "-5");
   EXPECT_EQ(game.Text("UI/name/ageField"), "130");
+  EXPECT_TRUE(HasFocus(game, "UI/name/confirmBtn"));
   PressKey(game, "escape");  // there is no way back from the first start
   EXPECT_TRUE(game.IsActive("UI/name"));
-  PressKey(game, "down");
-  EXPECT_TRUE(HasFocus(game, "UI/name/confirmBtn"));
   PressKey(game, "return");
   EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
-  EXPECT_EQ(GameManager::ins->Name(), "Kim");
+  EXPECT_EQ(GameManager::ins->Name(), "kim");
   EXPECT_EQ(game.ads().age(), 130);
+}
+
+// Tab leaves the name being typed for the next widget, Shift+Tab for the one before; what was
+// typed stays.
+TEST(FirstStartTest, TabAndShiftTabLeaveTheFieldBeingTyped) {
+  GameHarness game;
+  game.Frames(1);
+  PressKey(game, "down");
+  for (const char* key : {"a", "n", "a"}) PressKey(game, key);
+  PressKey(game, "tab");
+  EXPECT_EQ(game.Text("UI/name/nameField"), "ana");
+  EXPECT_TRUE(HasFocus(game, "UI/name/ageDownBtn"));
+  PressKey(game, "right");
+  PressKey(game, "1");
+  PressKey(game, "2");
+  const engine::KeyCode tab = *engine::KeyFromName("tab");
+  game.app().input().PushKeyDown(tab, {.shift = true});
+  game.Frames(1);
+  game.app().input().PushKeyUp(tab);
+  EXPECT_EQ(game.Text("UI/name/ageField"), "12");
+  EXPECT_TRUE(HasFocus(game, "UI/name/ageDownBtn"));
+  PressKey(game, "a");  // a widget that is no field takes no typing
+  EXPECT_EQ(game.Text("UI/name/nameField"), "ana");
 }
 
 // A pad cannot type: the arrows beside the age set it, and the name may stay empty.

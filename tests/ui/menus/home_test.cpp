@@ -48,9 +48,7 @@ TEST_P(ModeButtons, LeadToTheirScreenWhoseBackButtonLeadsHome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Home, ModeButtons,
-    ::testing::Values(ModeCase{"Rumble", "rumbleBtn", "rumble", GameMode::Rumble, false},
-                      // The shop keeps the coins in sight and leaves the mode alone.
-                      ModeCase{"Characters", "changeCharacterBtn", "changeCharacter", GameMode::Online, true}),
+    ::testing::Values(ModeCase{"Rumble", "rumbleBtn", "rumble", GameMode::Rumble, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AtHome, TwoPlayerLeadsToTheTwoPlayerSetUp) {

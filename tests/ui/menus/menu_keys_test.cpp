@@ -73,7 +73,7 @@ struct ScreenCase {
 
 class ScreensByPad : public MenuKeysTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(ScreensByPad, StartOnTheirDefaultAndGoBackWithB) {
+TEST_P(ScreensByPad, StartOnTheirDefaultAndGoBackWithBToTheButtonThatOpenedThem) {
   const ScreenCase& c = GetParam();
   game.app().device().SetNetworkReachableOverride([] { return false; });
   const std::string opener = std::string("UI/mainMenu/") + c.opener;
@@ -86,6 +86,7 @@ TEST_P(ScreensByPad, StartOnTheirDefaultAndGoBackWithB) {
   game.Pad(PadButton::B);
   EXPECT_FALSE(game.IsActive(screen));
   EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+  EXPECT_TRUE(Focus(opener));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     // The first press shows the focus on home's default, the two-player button.
     ::testing::Values(ScreenCase{"OneForAll", {Down, Down}, "home/oneForAllBtn", "oneForAll", "main/pressBtns0"},
                       ScreenCase{"Rumble", {Down, Right, Down}, "home/rumbleBtn", "rumble", "backBtn"},
-                      ScreenCase{"Characters", {Down, Down, Down}, "home/changeCharacterBtn", "changeCharacter", "backBtn"},
+                      ScreenCase{"Characters", {Down, Down, Down}, "home/changeCharacterBtn", "changeCharacter",
+                                 "changeCharacterCoin/content/Content/characterImage0/buyBtn"},
                       ScreenCase{"Missions", {Down, Down, Down, Down}, "generalSetting/missionBtn2", "mission", "backBtn"},
                       ScreenCase{"NoConnection", {Down, Right}, "home/onlineBtn", "noInternet", "tryAgainBtn"}),
     [](const auto& info) { return std::string(info.param.name); });
