@@ -99,5 +99,6 @@ void UIOneForAllIngame::Update() {
   if (!input) return;
   const std::vector<int> pads = ConnectedPads(*input, 1);
   if (pads.empty() == showsPad_) ShowPadFaces(!pads.empty());
-  for (int i = 0; i < kBouts; ++i) kicks_[i].Follow(*input, {});
+  const int pad = pads.empty() ? -1 : pads.front();
+  for (int i = 0; i < kBouts; ++i) kicks_[i].Follow(*input, {pad, kPadKicks[i]});
 }

@@ -24,10 +24,14 @@ class Text;
 // One player steers all four fighters: each kick button (a KickButton) takes its own finger,
 // its own key (D, F, J, K from left to right) and its own face button of the first pad, in the
 // order of kPadKicks. While a pad is connected the buttons show its face buttons instead of
-// the keys.
+// the keys. Escape and pad Start pause; pad B is the fourth kick, not a way back.
 class UIOneForAllIngame : public ControlUI {
  public:
   static constexpr int kBouts = 4;
+  // Left to right: the left face button, the top one, the bottom one, the right one (the
+  // diamond read from left to right, top before bottom).
+  static constexpr std::array<engine::PadButton, kBouts> kPadKicks = {engine::PadButton::X, engine::PadButton::Y,
+                                                                       engine::PadButton::A, engine::PadButton::B};
 
   std::vector<engine::Handle<engine::Object>> stars;  // star k stands for win k + 1
   std::vector<engine::Handle<engine::ui::Button>> jumpBtns;  // by arena, left to right
@@ -61,7 +65,7 @@ class UIOneForAllIngame : public ControlUI {
 
  protected:
   void Awake() override;
-  // The pad's kicks and pause, and the faces of buttons held by a key or the pad.
+  // The pad's kicks, and the faces of buttons held by a key or the pad.
   void Update() override;
 
  private:

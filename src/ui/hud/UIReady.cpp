@@ -1,5 +1,6 @@
 #include "ui/hud/UIReady.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "audio/AudioManager.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/NodeBinder.h"
 #include "platform/ui/UiInput.h"
 #include "ui/hud/UIIngame.h"
+#include "ui/hud/UIOneForAllIngame.h"
 #include "ui/hud/UIPause.h"
 #include "ui/menus/UI.h"
 
@@ -62,9 +64,14 @@ void UIReady::LateUpdate() {
   const bool reachable = engine::ui::UiInput::Of(scene()).IsReachable(object());
   const bool wasReachable = std::exchange(reachableLastFrame_, reachable);
   const engine::Input* input = scene().GetService<engine::Input>();
-  if (input && reachable && wasReachable && engine::Time::frameCount() != shownFrame_ &&
-      input->GetPadDownAny(engine::PadButton::A))
-    Play();
+  if (input && reachable && wasReachable && engine::Time::frameCount() != shownFrame_ && StartPressed(*input)) Play();
+}
+
+bool UIReady::StartPressed(const engine::Input& input) const {
+  if (input.GetPadDownAny(engine::PadButton::A)) return true;
+  if (GameController::ins->gameMode != GameMode::OneForAll) return false;
+  const auto& kicks = UIOneForAllIngame::kPadKicks;
+  return std::any_of(kicks.begin(), kicks.end(), [&input](engine::PadButton b) { return input.GetPadDownAny(b); });
 }
 
 void UIReady::UpdateInformation() {
@@ -86,6 +93,8 @@ void UIReady::UpdateInformation() {
   leftArrowImg->object().SetActive(twoSides);
   rightArrowImg->object().SetActive(!oneForAll);
   fourBouts->SetActive(oneForAll);
+  // Pad B is a kick of four bouts, so there it starts the floor like the other three.
+  scope->backOnPadB = !oneForAll;
   leftBtn->object().SetActive(twoSides);
   rightBtn->object().SetActive(!oneForAll);
   for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(oneForAll);

@@ -6,8 +6,9 @@
 #include "ui/menus/ControlUI.h"
 
 namespace engine {
+class Input;
 class Object;
-}
+}  // namespace engine
 namespace engine::ui {
 class Button;
 class FocusScope;
@@ -49,11 +50,13 @@ class UIReady : public ControlUI {
 
  protected:
   void Awake() override;
-  // Any pad's A starts the match. Taken after the displays' Update, which saw the prompt still
-  // up, so the press that starts a rally does not also kick; a press in the frame the prompt
-  // appeared was meant for the rally before, and one while a layer lay over the prompt (the
-  // pause screen, an ad card), or that closed it, was meant for that layer.
+  // A pad's start (StartPressed) starts the match. Taken after the displays' Update, which saw
+  // the prompt still up, so the press that starts a rally does not also kick; a press in the
+  // frame the prompt appeared was meant for the rally before, and one while a layer lay over the
+  // prompt (the pause screen, an ad card), or that closed it, was meant for that layer.
   void LateUpdate() override;
+  // A pad's press that starts the match: A, and in one-for-all each of its pad kicks.
+  bool StartPressed(const engine::Input& input) const;
 
  private:
   bool reachableLastFrame_ = true;  // nothing lay over it at its last LateUpdate, or since it showed
