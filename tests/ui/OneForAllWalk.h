@@ -64,7 +64,8 @@ class OneForAllWalk : public ModeMatchFixture {
   // the chest, opened and claimed.
   void WinFloor() {
     game.Key(kKeys[0]);
-    for (int bout = 0; bout < Team(); ++bout) Decide(bout, true);
+    const int team = Team();  // the floor climbs with its last win
+    for (int bout = 0; bout < team; ++bout) Decide(bout, true);
     ASSERT_TRUE(game.WaitFor(kClaim, 5));
     ASSERT_TRUE(game.Tap(kClaim + "/openBtn"));
     ASSERT_TRUE(game.Tap(kClaim + "/claimBtn"));
