@@ -18,6 +18,7 @@
 #include "scene/SingleInstance.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIPause.h"
+#include "ui/hud/UIReady.h"
 #include "ui/menus/UI.h"
 
 using engine::Handle;
@@ -168,8 +169,10 @@ void GameController::Pause() {
   scene().RequireService<engine::AdService>().ShowInterstitial(pauseCallback_);
 }
 
+// A pause opened over the ready prompt goes back to the prompt's freeze: unfrozen here, the
+// match would take a physics step before the prompt froze it again.
 void GameController::Continue() {
-  engine::Time::SetTimeScale(1);
+  if (!UI::ins->ingame->ready->object().activeSelf()) engine::Time::SetTimeScale(1);
   UI::ins->ingame->pause->Show(false);
 }
 

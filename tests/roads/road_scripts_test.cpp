@@ -26,6 +26,7 @@ struct Road {
   const char* options = "";          // besides --headless, --script and --data-dir
   bool windowed = false;
 };
+void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
 std::string Quoted(const fs::path& path) {
   std::string out = "'";
@@ -42,6 +43,8 @@ std::string ReadAll(const fs::path& file) {
 
 class RoadScripts : public ::testing::TestWithParam<Road> {};
 
+// Every walk plays on one seed: its rallies are decided by the physics of the arena drawn, and an
+// unseeded walk would meet another arena, and another outcome, at every run.
 TEST_P(RoadScripts, PlayThroughToTheEnd) {
   const Road& road = GetParam();
   const testing_support::TemporaryDirectory data, config;
@@ -54,7 +57,7 @@ TEST_P(RoadScripts, PlayThroughToTheEnd) {
     const std::string environment = "XDG_CONFIG_HOME=" + Quoted(config.path()) +
                                     (road.windowed ? " SDL_VIDEODRIVER=dummy " : " ");
     const std::string command = "cd " + Quoted(shots) + " && " + environment + Quoted(game) +
-                                (road.windowed ? " " : " --headless ") + road.options + " --script " + Quoted(file) +
+                                (road.windowed ? " " : " --headless ") + road.options + " --seed 1 --script " + Quoted(file) +
                                 " --data-dir " + Quoted(data.path()) + " > " + Quoted(log) + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << script;

@@ -137,6 +137,7 @@ TEST_F(ReadyPromptTest, HomeFromThePauseOverThePromptLeavesTheMatch) {
 // frozen behind the prompt.
 TEST_F(ReadyPromptTest, AContinueOverThePromptLeavesTheMatchFrozen) {
   match().Continue();
+  EXPECT_EQ(timeScale(), 0) << "the next frame would step the match before the prompt froze it again";
   game.Frames(2);
   EXPECT_EQ(timeScale(), 0);
   EXPECT_TRUE(game.IsActive(kReady));
