@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
                                            Road{"TwoPlayerByKeys", {"two_player_keys.txt"}},
                                            Road{"TwoPlayerByPads", {"two_player_pad.txt"}},
                                            Road{"Shop", {"shop.txt"}},
+                                           Road{"OneForAll", {"one_for_all.txt"}},
+                                           Road{"OneForAllByPad", {"one_for_all_pad.txt"}},
                                            Road{"DemoWalk", {"demo_walk.txt"}, "--demo"},
                                            Road{"WindowKeepsItsPlace", {"window_left.txt", "window_back.txt"}, "", true}),
                          [](const auto& info) { return std::string(info.param.name); });
