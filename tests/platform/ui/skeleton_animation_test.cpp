@@ -10,6 +10,7 @@
 #include "platform/ui/SkeletonAnimation.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/io/TemporaryDirectory.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -105,7 +106,8 @@ TEST_F(SkeletonTest, ACompleteHandlerCanStartTheNextAnimation) {
 }
 
 TEST(SkeletonSprites, PartsShowTheirArtAtNativeSize) {
-  const auto dir = std::filesystem::temp_directory_path() / "skeleton_sprites_test";
+  const engine::TemporaryDirectory folder;
+  const std::filesystem::path& dir = folder.path();
   std::filesystem::create_directories(dir / "chest");
   std::ofstream(dir / "chest" / "lid.svg")
       << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 40"><rect width="120" height="40" fill="#c60"/></svg>)";
@@ -123,7 +125,6 @@ TEST(SkeletonSprites, PartsShowTheirArtAtNativeSize) {
   EXPECT_FALSE(lid->sprite()->placeholder);
   EXPECT_EQ(skeleton.FindPart("lid")->GetComponent<RectTransform>()->sizeDelta(), Vec2(120, 40));
   EXPECT_EQ(skeleton.FindPart("joint")->GetComponent<Image>(), nullptr);
-  std::filesystem::remove_all(dir);
 }
 
 // A chest lid of two looks, on a canvas: it turns about the hinge its pivot names, starts hidden,
@@ -149,7 +150,6 @@ class SkeletonOnCanvas : public ::testing::Test {
         std::make_shared<const anim::SkeletonData>(*data));
     ui.Frame();
   }
-  ~SkeletonOnCanvas() override { std::filesystem::remove_all(dir); }
   void Svg(const std::string& path, int w, int h) {
     std::ofstream(dir / path) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << w << " " << h
                               << "\"><rect width=\"" << w << "\" height=\"" << h << "\" fill=\"#c60\"/></svg>";
@@ -157,7 +157,9 @@ class SkeletonOnCanvas : public ::testing::Test {
   Rect CanvasRectOf(const char* part) { return skeleton->FindPart(part)->GetComponent<RectTransform>()->CanvasRect(); }
   Image& Lid() { return *skeleton->FindPart("lid")->GetComponent<Image>(); }
 
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "skeleton_canvas_test";
+  // A folder of its own: the cases of this fixture run side by side.
+  const engine::TemporaryDirectory folder;
+  const std::filesystem::path dir = folder.path();
   SpriteCache sprites{SpriteCacheSettings{dir.string()}};
   testing::UiTestScene ui;
   SkeletonAnimation* skeleton = nullptr;
