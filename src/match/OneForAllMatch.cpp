@@ -104,8 +104,7 @@ void OneForAllMatch::DecreaseOneForAllTeam(int index) {
 }
 
 void OneForAllMatch::StartWinOneForAll() {
-  decided_ = true;
-  StopCountTimeOneForAll();
+  Decide();
   GameManager& profile = *GameManager::ins;
   const int won = profile.OneForAllFloor();
   profile.SetOneForAllFloor(won + 1);
@@ -114,10 +113,15 @@ void OneForAllMatch::StartWinOneForAll() {
 }
 
 void OneForAllMatch::StartLoseOneForAll() {
-  decided_ = true;
-  StopCountTimeOneForAll();
+  Decide();
   match_.StartRoutine(LoseOneForAll());
   GameManager::ins->SetOneForAllFloor(0);
+}
+
+void OneForAllMatch::Decide() {
+  decided_ = true;
+  StopCountTimeOneForAll();
+  screens().DisablePause();
 }
 
 void OneForAllMatch::StartCountTimeOneForAll() {

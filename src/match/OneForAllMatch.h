@@ -36,6 +36,8 @@ class OneForAllMatch : public MatchMode {
 
  private:
   OneForAllScreens& screens();
+  // Won or lost: nothing counts any more, the clock stops and so does the pause.
+  void Decide();
   // Bouts to win on the current floor.
   int Team() const;
   // Shows the time left, a second of play at a time, and loses the floor when none is left.

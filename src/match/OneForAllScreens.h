@@ -14,6 +14,9 @@ class OneForAllScreens {
   // one more star too: GameController::oneForAllTeams has been raised already.
   virtual void IncreaseTeams(int index) = 0;
   virtual void DecreaseTeams(int index) = 0;
+  // The floor is decided: no pause until its result (a floor lost by its last bout plays on
+  // until then, and a way home from a pause would lead to that result a moment later).
+  virtual void DisablePause() = 0;
   // The countdown: 30 s, 29 s, ... 1 s, each shown for one second of play.
   virtual void UpdateTextCount(std::chrono::seconds remaining) = 0;
   // After the floor: the root switched to the main menu and the main menu to the one-for-all

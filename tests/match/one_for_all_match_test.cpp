@@ -113,16 +113,16 @@ TEST_P(OneForAllFloorTest, TheBoutsDecideTheFloorByItsTeam) {
 INSTANTIATE_TEST_SUITE_P(
     Floors, OneForAllFloorTest,
     ::testing::Values(
-        FloorCase{"team_1_the_first_win_wins", 1, {{2, true}}, {"IncreaseTeams 2"}, 2},
+        FloorCase{"team_1_the_first_win_wins", 1, {{2, true}}, {"IncreaseTeams 2", "DisablePause"}, 2},
         FloorCase{"team_4_a_loss_and_the_floor_goes_on", 4, {{0, false}, {1, true}}, {"DecreaseTeams 0", "IncreaseTeams 1"}, -1},
         FloorCase{"team_4_lost_when_all_four_are_decided", 4, {{0, false}, {1, true}, {2, true}, {3, true}},
-                  {"DecreaseTeams 0", "IncreaseTeams 1", "IncreaseTeams 2", "IncreaseTeams 3"}, 0},
+                  {"DecreaseTeams 0", "IncreaseTeams 1", "IncreaseTeams 2", "IncreaseTeams 3", "DisablePause"}, 0},
         FloorCase{"team_2_won_in_the_last_bout", 2, {{0, true}, {1, false}, {2, false}, {3, true}},
-                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2", "IncreaseTeams 3"}, 2},
+                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2", "IncreaseTeams 3", "DisablePause"}, 2},
         FloorCase{"team_3_the_last_win_one_short", 3, {{0, true}, {1, false}, {2, false}, {3, true}},
-                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2", "IncreaseTeams 3"}, 0},
+                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2", "IncreaseTeams 3", "DisablePause"}, 0},
         FloorCase{"team_2_the_last_bout_lost", 2, {{0, true}, {1, false}, {2, false}, {3, false}},
-                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2"}, 0}),
+                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2", "DisablePause"}, 0}),
     ::testing::PrintToStringParamName());
 
 TEST_F(OneForAllMatchTest, ABoutCountsOnceEvenWhenItsSecondHeadLandsBeforeThePairGoes) {
@@ -178,7 +178,7 @@ TEST_F(OneForAllMatchTest, AFallInTheStepThatDecidedTheFloorCountsNothing) {
   Start(1, 1);
   Decide(0, true);
   for (int bout = 1; bout < 4; ++bout) Decide(bout, false);
-  EXPECT_EQ(screens->Take(), Calls{"IncreaseTeams 0"});
+  EXPECT_EQ(screens->Take(), (Calls{"IncreaseTeams 0", "DisablePause"}));
   EXPECT_EQ(GameManager::ins->OneForAllFloor(), 2);
   game.Frames(kResultPauseFrames);
   EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", "ShowClaim 1"}));

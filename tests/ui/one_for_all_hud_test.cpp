@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "OneForAllWalk.h"
+#include "platform/input/KeyNames.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ScreenRectOf.h"
@@ -125,6 +126,19 @@ TEST_F(OneForAllHudTest, TheSlotsShowTheWinsTheFloorAsksForAndADecidedBoutLosesI
   }
   EXPECT_GT(largest, 1.5f);
   EXPECT_FLOAT_EQ(star.transform().localScale().x, 1);
+}
+
+// A floor lost by its last bout plays on until its lose screen: the pause is shut meanwhile, so
+// no way home leads to that screen a moment later.
+TEST_F(OneForAllHudTest, ADecidedFloorShutsThePauseUntilItsResult) {
+  game.Key(kKeys[0]);
+  for (int bout = 0; bout < UIOneForAllIngame::kBouts; ++bout) Decide(bout, false);
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(game.Tap(kHud + "/pauseBtn"));
+  game.Key(*engine::KeyFromName("escape"));
+  game.Pad(PadButton::Start);
+  EXPECT_FALSE(game.IsActive(kPause));
+  EXPECT_TRUE(game.WaitFor(kLose, 3));
 }
 
 // Whole seconds of play, 0:30 down to 0:1; frozen by the pause; the last five press.

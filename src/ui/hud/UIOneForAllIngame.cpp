@@ -68,6 +68,7 @@ void UIOneForAllIngame::UpdateInformation() {
   const int team = floor ? floor->team : 0;
   for (int k = 0; k < static_cast<int>(slots.size()); ++k) slots[k]->SetActive(k < team);
   countAnim->Play(kCalm, 0, 0);
+  pauseBtn->SetInteractable(true);
 }
 
 void UIOneForAllIngame::IncreaseTeams(int index) {
@@ -79,6 +80,8 @@ void UIOneForAllIngame::IncreaseTeams(int index) {
 void UIOneForAllIngame::DecreaseTeams(int index) {
   if (index >= 0 && index < kBouts) jumpBtns[index]->object().SetActive(false);
 }
+
+void UIOneForAllIngame::DisablePause() { pauseBtn->SetInteractable(false); }
 
 void UIOneForAllIngame::UpdateTextCount(std::chrono::seconds time) {
   const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(time);

@@ -50,6 +50,8 @@ class UIOneForAllIngame : public ControlUI {
   // The bout of arena `index` is decided: its button goes; won, the next star pops in.
   void IncreaseTeams(int index);
   void DecreaseTeams(int index);
+  // The floor is decided: the pause button is shut until the next floor's refresh.
+  void DisablePause();
   void UpdateTextCount(std::chrono::seconds time);
 
   void Btn1OnDown() { kicks_[0].ShowPressed(); }

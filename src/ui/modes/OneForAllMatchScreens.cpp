@@ -18,6 +18,7 @@ void OneForAllMatchScreens::ShowHud() {
 
 void OneForAllMatchScreens::IncreaseTeams(int index) { hud_->IncreaseTeams(index); }
 void OneForAllMatchScreens::DecreaseTeams(int index) { hud_->DecreaseTeams(index); }
+void OneForAllMatchScreens::DisablePause() { hud_->DisablePause(); }
 void OneForAllMatchScreens::UpdateTextCount(std::chrono::seconds remaining) { hud_->UpdateTextCount(remaining); }
 
 void OneForAllMatchScreens::ShowModeMenu() {

@@ -19,6 +19,7 @@ class OneForAllMatchScreens : public OneForAllScreens {
   void ShowHud() override;
   void IncreaseTeams(int index) override;
   void DecreaseTeams(int index) override;
+  void DisablePause() override;
   void UpdateTextCount(std::chrono::seconds remaining) override;
   void ShowModeMenu() override;
   void ShowClaim(int floor) override;
