@@ -17,6 +17,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/PreferenceStore.h"
 #include "platform/io/SaveBatch.h"
+#include "platform/io/TemporaryDirectory.h"
 #include "profile/GameManager.h"
 #include "profile/MissionId.h"
 #include "builders/Catalogs.h"
@@ -24,12 +25,11 @@
 namespace {
 
 std::filesystem::path BenchDirectory() {
+  // A folder of this run's own: two runs side by side must not clear each other's.
+  static const engine::TemporaryDirectory folder;
   static const std::filesystem::path dir = [] {
-    auto path = std::filesystem::temp_directory_path() / "kp-bench-persistence";
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    engine::Files::SetDataDirectory(path);
-    return path;
+    engine::Files::SetDataDirectory(folder.path());
+    return folder.path();
   }();
   return dir;
 }

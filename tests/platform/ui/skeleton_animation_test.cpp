@@ -157,9 +157,9 @@ class SkeletonOnCanvas : public ::testing::Test {
   Rect CanvasRectOf(const char* part) { return skeleton->FindPart(part)->GetComponent<RectTransform>()->CanvasRect(); }
   Image& Lid() { return *skeleton->FindPart("lid")->GetComponent<Image>(); }
 
-  // A folder of its own: the cases of this fixture run side by side.
+  // Each test its own folder: the tests run side by side.
   const engine::TemporaryDirectory folder;
-  const std::filesystem::path dir = folder.path();
+  const std::filesystem::path& dir = folder.path();
   SpriteCache sprites{SpriteCacheSettings{dir.string()}};
   testing::UiTestScene ui;
   SkeletonAnimation* skeleton = nullptr;
