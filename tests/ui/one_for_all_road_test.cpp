@@ -197,6 +197,15 @@ TEST_F(TowerTest, LeavingAFloorThroughThePauseScreenStartsTheTowerAgain) {
   ExpectTower(game, 0);
 }
 
+// A tower left climbed (the game closed on the top floor's chest) starts again when it is shown.
+TEST_F(OneForAllWalk, ATowerLeftClimbedStartsAgainAtItsFirstFloor) {
+  GameManager::ins->SetOneForAllFloor(GameManager::ins->oneForAllRewardData.floorCount());
+  EnterTower();
+  ExpectTower(game, 0);
+  game.Frames(1);
+  EXPECT_EQ(game.StoredInt("One For All Floor Key"), 0);
+}
+
 // Each opening of the briefing draws the arena anew, never the random row.
 TEST_F(TowerTest, TheBriefingDrawsItsArenaAnewAtEveryOpening) {
   std::set<int> drawn;
