@@ -39,7 +39,7 @@ const char* CommandLineUsage() {
          "  actions), so --frames and --script do not go together. --simulate plays N two-player\n"
          "  rallies on its own (no --script, no --demo); --mode one-for-all plays N floors instead.\n"
          "  --content-dir reads the game's catalogs, art and screens from DIR instead of the\n"
-         "  installed ones.\n";
+         "  installed ones. --offline plays as if the device had no network.\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -66,6 +66,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.engineDemo = true;
     } else if (a == "--dev") {
       cl.app.developmentPlatform = true;
+    } else if (a == "--offline") {
+      cl.app.offline = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--frames") {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang under ASan and UBSan (folder build-fuzz) and runs
-# every target at once for SECONDS, starting from its seed inputs in fuzz/corpus/<name>/.
+# every target at once for SECONDS, starting from its seed inputs in fuzz/corpus/<name>/ and
+# with the words of fuzz/<name>.dict when there is one.
 # Inputs that found new paths collect in build-fuzz/corpus/<name>/; a finding (a crash, a
 # sanitizer report, a failed check, a hang) fails the run and is kept in build-fuzz/findings/.
 # Usage: scripts/fuzz.sh SECONDS
@@ -19,7 +20,9 @@ for source in fuzz/*.cpp; do
   name=$(basename "$source" .cpp)
   names+=("$name")
   mkdir -p "build-fuzz/corpus/$name"
-  "build-fuzz/fuzz/fuzz_$name" "build-fuzz/corpus/$name" "fuzz/corpus/$name" -max_total_time="$seconds" \
+  dict=()
+  [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
+  "build-fuzz/fuzz/fuzz_$name" "build-fuzz/corpus/$name" "fuzz/corpus/$name" "${dict[@]}" -max_total_time="$seconds" \
     -timeout=10 -rss_limit_mb=2048 -artifact_prefix="build-fuzz/findings/$name-" \
     >"build-fuzz/logs/$name.log" 2>&1 &
 done

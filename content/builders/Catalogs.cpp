@@ -176,8 +176,12 @@ const std::vector<std::string>& CatalogFileNames() {
 }
 
 void ReadCatalogFile(const engine::ContentReader& file, GameCatalogs& into) {
-  for (const CatalogFile& known : kCatalogFiles)
-    if (file.fileName() == known.name) return known.read(file.root(), into);
+  for (const CatalogFile& known : kCatalogFiles) {
+    if (file.fileName() != known.name) continue;
+    known.read(file.root(), into);
+    file.RefuseUnknownMembers();
+    return;
+  }
   assert(false && "not a catalog file");
 }
 
@@ -201,6 +205,7 @@ ProfileSettings ReadProfileSettings(const engine::ContentReader& file) {
   if (!EncryptHelper::IsKey(settings.scramblingKey)) root.Member("scramblingKey").Fail("must be six ASCII characters");
   if (settings.uiKey == settings.gameManagerKey)
     root.Find("uiKey").value_or(root).Fail("must differ from \"gameManagerKey\": the profile writes its key first");
+  file.RefuseUnknownMembers();
   return settings;
 }
 

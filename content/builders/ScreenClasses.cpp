@@ -4,14 +4,17 @@
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIOneForAllIngame.h"
 #include "ui/hud/UIOnlineIngame.h"
+#include "ui/hud/UIOutOnline.h"
 #include "ui/hud/UIPause.h"
 #include "ui/hud/UIReady.h"
 #include "ui/hud/UIRumbleIngame.h"
 #include "ui/hud/UITwoPlayerIngame.h"
 #include "ui/menus/ChangeMapScrollView.h"
+#include "ui/menus/EndgameMissionImage.h"
 #include "ui/menus/HeroChange.h"
 #include "ui/menus/ImageCharacterShop.h"
 #include "ui/menus/MapItemCell.h"
+#include "ui/menus/MissionImage.h"
 #include "ui/menus/UI.h"
 #include "ui/menus/UIChange.h"
 #include "ui/menus/UIChangeCharacter.h"
@@ -29,15 +32,18 @@
 #include "ui/modes/AuraAnim.h"
 #include "ui/modes/ChestAnim.h"
 #include "ui/modes/StarAnim.h"
-#include "ui/modes/UILoading2P.h"
+#include "ui/modes/UIChangeEnemyOnline.h"
 #include "ui/modes/UIClaimOneForAll.h"
+#include "ui/modes/UILoading2P.h"
 #include "ui/modes/UILoseOneForAll.h"
+#include "ui/modes/UILoseOnline.h"
 #include "ui/modes/UIMainOneForAll.h"
 #include "ui/modes/UIOneForAll.h"
-#include "ui/modes/UIPopupOneForAll.h"
 #include "ui/modes/UIOnline.h"
+#include "ui/modes/UIPopupOneForAll.h"
 #include "ui/modes/UIRumble.h"
 #include "ui/modes/UITwoPlayerEndGame.h"
+#include "ui/modes/UIWinOnline.h"
 
 void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UI>("UI");
@@ -80,4 +86,10 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIOnlineIngame>("UIOnlineIngame");
   library.RegisterComponent<UIOneForAllIngame>("UIOneForAllIngame");
   library.RegisterComponent<UIRumbleIngame>("UIRumbleIngame");
+  library.RegisterComponent<MissionImage>("MissionImage");
+  library.RegisterComponent<EndgameMissionImage>("EndgameMissionImage");
+  library.RegisterComponent<UIChangeEnemyOnline>("UIChangeEnemyOnline");
+  library.RegisterComponent<UIWinOnline>("UIWinOnline");
+  library.RegisterComponent<UILoseOnline>("UILoseOnline");
+  library.RegisterComponent<UIOutOnline>("UIOutOnline");
 }

@@ -11,6 +11,7 @@
 #include "builders/ScreenClasses.h"
 #include "ui/menus/UI.h"
 #include "ui/modes/OneForAllMatchScreens.h"
+#include "ui/modes/OnlineMatchScreens.h"
 #include "ui/modes/TwoPlayerMatchScreens.h"
 
 namespace {
@@ -26,6 +27,7 @@ UI& CreateScreens(engine::Scene& scene, GameController& match) {
   if (!ui || !canvas) throw engine::ContentError(kRootFile, root.name(), "the root must carry the UI component and a canvas");
   match.screens.twoPlayer = std::make_unique<TwoPlayerMatchScreens>(*ui);
   match.screens.oneForAll = std::make_unique<OneForAllMatchScreens>(*ui);
+  match.screens.online = std::make_unique<OnlineMatchScreens>(*ui);
 
   engine::Scene::BuildScope scope(scene);
   auto& fitting = scene.CreateObject("MultiScreen").AddComponent<MultiScreen>();

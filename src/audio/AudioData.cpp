@@ -30,6 +30,7 @@ AudioData AudioData::Read(const engine::ContentReader& file) {
     data.music.push_back(Music{BgMusicType(i), music[i].Member("clip").NonEmptyText(),
                                music[i].Member("volumn").Float(engine::NumberRange::Fraction())});
   }
+  file.RefuseUnknownMembers();
   return data;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/io/PreferenceStore.h"
 #include "platform/io/SaveBatch.h"
-#include "profile/StoredValue.h"
+#include "profile/SavedValues.h"
 
 engine::Handle<AudioManager> AudioManager::ins;
 
@@ -47,7 +47,7 @@ void AudioManager::FirstTimePlay() {
   engine::PreferenceStore& preferences = scene().RequireService<engine::PreferenceStore>();
   // Lost preferences must not switch a player's sound back on.
   static constexpr const char* switchKeys[] = {music_key, vibration_key};
-  if (!StoredValue::Returning(preferences, key, switchKeys, "audio")) {
+  if (!SavedValues::Returning(preferences, key, switchKeys)) {
     preferences.SetInt(key, 0);
     SetIsMusicOn(true);
     SetIsVibrationOn(true);
@@ -56,11 +56,12 @@ void AudioManager::FirstTimePlay() {
   // A reloaded scene starts a fresh manager at the end of a frame, before that frame's saves are
   // written: they go to disk first, so the switches read back are the latest.
   scene().RequireService<engine::SaveBatch>().Flush();
-  if (auto stored = StoredValue::Read(vibration_key, [] { return EncryptHelper::LoadInt(vibration_key); }))
+  SavedValues saved("audio");
+  if (auto stored = saved.Read(vibration_key, [] { return EncryptHelper::LoadInt(vibration_key); }))
     isVibrationOn = *stored == 0;
   else
     SetIsVibrationOn(true);
-  if (auto stored = StoredValue::Read(music_key, [] { return EncryptHelper::LoadInt(music_key); }))
+  if (auto stored = saved.Read(music_key, [] { return EncryptHelper::LoadInt(music_key); }))
     isMusicOn = *stored == 0;
   else
     SetIsMusicOn(true);

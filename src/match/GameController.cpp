@@ -1,11 +1,13 @@
 #include "match/GameController.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "fighters/AI.h"
 #include "fighters/GetInput.h"
 #include "fighters/PlayObject.h"
 #include "fighters/Player.h"
+#include "match/HeadLanding.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Random.h"
@@ -63,7 +65,16 @@ MatchMode& GameController::ModeRule() {
   return twoPlayer_;
 }
 
-void GameController::HeadDown(const HeadLanding& landing) { ModeRule().HeadDown(landing); }
+void GameController::HeadDown(const HeadLanding& landing) {
+  // A pair cleared in this frame (the player left the match) still steps once before it is
+  // destroyed at the frame's end: its landing decides nothing.
+  if (landing.pair && !IsLive(*landing.pair)) return;
+  ModeRule().HeadDown(landing);
+}
+
+bool GameController::IsLive(const PlayObject& pair) const {
+  return std::any_of(p.begin(), p.end(), [&](const Handle<Object>& live) { return live.get() == &pair.object(); });
+}
 
 void GameController::IncreaseLeftScore2P() { twoPlayer_.ScorePoint(true); }
 void GameController::IncreaseRightScore2P() { twoPlayer_.ScorePoint(false); }

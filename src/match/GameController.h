@@ -18,6 +18,7 @@ class CameraFollow;
 class Object;
 }  // namespace engine
 class Player;
+class PlayObject;
 struct HeadLanding;
 
 // The arena variants of one map; exactly one variant of one map is active during a match.
@@ -114,8 +115,11 @@ class GameController : public engine::Component {
   void StartVibrateCam();
   engine::Routine VibrateCam();
 
-  // The floor's hand-over: a head first touched a floor piece. The current mode decides.
+  // The floor's hand-over: a head first touched a floor piece. The current mode decides, for
+  // a live pair only.
   void HeadDown(const HeadLanding& landing);
+  // The pair is one of this match's (in p), not one cleared away.
+  bool IsLive(const PlayObject& pair) const;
 
   // Two-player and online scoring, called by the floor once the rally is decided: the left
   // side's point is the right fighter's head down, and the other way round.

@@ -3,10 +3,8 @@
 
 // The online match's screens, beyond what every rally match shows. The left side is the
 // computer opponent (IncreaseLeftScore lights one more opponent star), the right side the player.
-//
-// For the mode's engineer: implement this on the online HUD (UIOnlineIngame with its leave
-// dialog) and the online screens (UIOnline with `win` and `lose`), and register it in the screens'
-// builder (CreateScreens) as `match.screens.online`. Until then StartOnline does nothing.
+// The game's are OnlineMatchScreens (the online display with its leave dialog, and UIOnline with
+// `win` and `lose`), registered by the screens' builder (CreateScreens).
 class OnlineScreens : public RallyScreens {
  public:
   // Hides the leave dialog (`outOnline`), which a point closes if it was open.

@@ -1,10 +1,10 @@
 #include "persistence/EncryptHelper.h"
 
 #include <charconv>
-#include <cstdio>
 #include <stdexcept>
 
 #include "platform/io/Files.h"
+#include "platform/io/PrintableText.h"
 #include "platform/io/SaveBatch.h"
 
 namespace {
@@ -21,22 +21,6 @@ std::string_view TrimSpace(std::string_view text) {
   return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-// For messages: a damaged value can hold any bytes.
-std::string Printable(std::string_view text) {
-  constexpr size_t shown = 24;
-  std::string out;
-  for (unsigned char c : text.substr(0, shown)) {
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      out += escaped;
-    }
-  }
-  return text.size() > shown ? out + "..." : out;
-}
-
 template <class Number>
 Number ParseWhole(std::string_view text, const char* kind) {
   std::string_view trimmed = TrimSpace(text);
@@ -45,7 +29,7 @@ Number ParseWhole(std::string_view text, const char* kind) {
   Number value{};
   auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
   if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size())
-    throw ValueFormatError("not " + std::string(kind) + ": \"" + Printable(text) + "\"");
+    throw ValueFormatError("not " + std::string(kind) + ": \"" + engine::Printable(text, 24) + "\"");
   return value;
 }
 

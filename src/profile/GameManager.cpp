@@ -13,7 +13,7 @@
 #include "platform/io/PreferenceStore.h"
 #include "platform/io/SaveBatch.h"
 #include "platform/ui/Utf8.h"
-#include "profile/StoredValue.h"
+#include "profile/SavedValues.h"
 
 engine::Handle<GameManager> GameManager::ins;
 
@@ -40,8 +40,8 @@ const char* const valueKeys[] = {
 
 // One value of a returning profile: as stored, or its first-run value through `reset`.
 template <class Load, class Field, class Reset>
-void LoadOr(const char* key, Load load, Field& field, Reset reset) {
-  if (auto stored = StoredValue::Read(key, load))
+void LoadOr(SavedValues& saved, const char* key, Load load, Field& field, Reset reset) {
+  if (auto stored = saved.Read(key, load))
     field = std::move(*stored);
   else
     reset();
@@ -88,7 +88,7 @@ engine::Date GameManager::Today() const { return scene().RequireService<engine::
 engine::SaveBatch& GameManager::Saves() const { return scene().RequireService<engine::SaveBatch>(); }
 
 void GameManager::FirstTimePlay() {
-  if (StoredValue::Returning(scene().RequireService<engine::PreferenceStore>(), key, valueKeys, "profile"))
+  if (SavedValues::Returning(scene().RequireService<engine::PreferenceStore>(), key, valueKeys))
     LoadProfile();
   else
     CreateProfile();
@@ -114,43 +114,44 @@ void GameManager::CreateProfile() {
 // Each value that cannot be read takes its first-run value and is written back; the others
 // load as stored and are not written.
 void GameManager::LoadProfile() {
+  SavedValues saved("profile");
   const int floors = static_cast<int>(oneForAllRewardData.oneForAllRewardData.size());
-  LoadOr(one_for_all_floor_key, [floors] { return LoadProgress(one_for_all_floor_key, floors); }, oneForAllFloor,
+  LoadOr(saved, one_for_all_floor_key, [floors] { return LoadProgress(one_for_all_floor_key, floors); }, oneForAllFloor,
          [this] { SetOneForAllFloor(0); });
 
-  auto storedMissions = StoredValue::Read(mission_key, [this] { return LoadMissions(); });
+  auto storedMissions = saved.Read(mission_key, [this] { return LoadMissions(); });
   bool drawMissions = !storedMissions;
   if (storedMissions) {
     missions = std::move(*storedMissions);
     KeepProgressWithinTargets();
   }
 
-  LoadCharacters();
+  LoadCharacters(saved);
 
   // The catalog is what the match indexes with the choice; records beyond a catalog that shrank
   // are kept but cannot be chosen.
   const size_t catalogRows = characterData.characterData.size();
   const int characterRows = catalogRows > 0 ? static_cast<int>(catalogRows) : static_cast<int>(characters.size());
-  LoadOr(used_character_key, [characterRows] { return LoadIntInRange(used_character_key, characterRows); },
+  LoadOr(saved, used_character_key, [characterRows] { return LoadIntInRange(used_character_key, characterRows); },
          usedCharacter, [this] { SetUsedCharacter(0); });
   const int mapRows = static_cast<int>(mapData.mapData.size());
-  LoadOr(used_map_key, [mapRows] {
+  LoadOr(saved, used_map_key, [mapRows] {
     return mapRows > 0 ? LoadIntInRange(used_map_key, mapRows) : EncryptHelper::LoadInt(used_map_key);
   }, usedMap, [this] { SetUsedMap(0); });
-  LoadOr(coin_key, [] { return EncryptHelper::LoadInt(coin_key); }, coin, [this] { SetCoin(0); });
-  LoadOr(diamond_key, [] { return EncryptHelper::LoadInt(diamond_key); }, diamond, [this] { SetDiamond(0); });
+  LoadOr(saved, coin_key, [] { return EncryptHelper::LoadInt(coin_key); }, coin, [this] { SetCoin(0); });
+  LoadOr(saved, diamond_key, [] { return EncryptHelper::LoadInt(diamond_key); }, diamond, [this] { SetDiamond(0); });
   const int steps = static_cast<int>(rumbleData.rumbleData.size());
-  LoadOr(rumble_map_key, [steps] { return LoadProgress(rumble_map_key, steps); }, rumbleMap, [this] { SetRumbleMap(0); });
+  LoadOr(saved, rumble_map_key, [steps] { return LoadProgress(rumble_map_key, steps); }, rumbleMap, [this] { SetRumbleMap(0); });
 
   // A date that cannot be read says nothing about when the set was drawn: draw a fresh one.
-  LoadOr(last_time_mission_key, [] {
+  LoadOr(saved, last_time_mission_key, [] {
     auto parts = EncryptHelper::LoadList<int>(last_time_mission_key);
     if (parts.size() != 3) throw ValueFormatError("a date needs day, month and year");
     engine::Date stored{parts[2], parts[1], parts[0]};
     if (!stored.IsValid()) throw ValueFormatError("not a calendar date");
     return stored;
   }, lastTimeMission, [&drawMissions] { drawMissions = true; });
-  LoadOr(name_key, [] { return LoadName(); }, name, [this] { SetName(newPlayerName); });
+  LoadOr(saved, name_key, [] { return LoadName(); }, name, [this] { SetName(newPlayerName); });
 
   // Earlier or later both count: a clock set back is a new day too.
   if (drawMissions || lastTimeMission != Today()) ResetMission();
@@ -184,8 +185,8 @@ void GameManager::KeepProgressWithinTargets() {
   if (repaired) Store(mission_key, [&] { EncryptHelper::SaveList(Saves(), mission_key, missions); });
 }
 
-void GameManager::LoadCharacters() {
-  auto stored = StoredValue::Read(character_key, [] { return EncryptHelper::LoadList<Character>(character_key); });
+void GameManager::LoadCharacters(SavedValues& saved) {
+  auto stored = saved.Read(character_key, [] { return EncryptHelper::LoadList<Character>(character_key); });
   characters = stored ? std::move(*stored) : std::vector<Character>{};
   const size_t storedRecords = characters.size();
   const size_t catalogRows = characterData.characterData.size();

@@ -18,6 +18,7 @@
 namespace engine {
 class SaveBatch;
 }
+class SavedValues;
 
 // The player's profile, and where the rest of the game finds the catalogs. The fields are the
 // truth: every setter changes its field and queues its value file in the frame's save batch,
@@ -26,8 +27,9 @@ class SaveBatch;
 //
 // A damaged profile never stops the game and never costs the player a readable value: each
 // value that cannot be read is reported on stderr, kept aside as "<key>.damaged" and starts
-// again from its first-run value; the others load as stored. A failed save is reported and
-// the value lasts for the run.
+// again from its first-run value; the others load as stored. Values with no file at all (a
+// first start cut short) are named together in one line; with none at all, the first start is
+// made again. A failed save is reported and the value lasts for the run.
 class GameManager : public engine::Component {
  public:
   static engine::Handle<GameManager> ins;
@@ -106,14 +108,14 @@ class GameManager : public engine::Component {
 
  private:
   void CreateProfile();
-  // A stored value that cannot be used is set aside and replaced (StoredValue); a list that
+  // A stored value that cannot be used is set aside and replaced (SavedValues); a list that
   // reads but breaks a rule is repaired where it can be, with one line on stderr each.
   void LoadProfile();
   // Throws ValueFormatError unless the stored set is missionsPerDraw different catalog rows.
   std::vector<Mission> LoadMissions() const;
   void KeepProgressWithinTargets();
   // Records that do not sit at their catalog positions are rebuilt, keeping what matches by id.
-  void LoadCharacters();
+  void LoadCharacters(SavedValues& saved);
   // missionsPerDraw, or the whole catalog when it is smaller.
   int MissionsPerDraw() const;
   engine::Date Today() const;

@@ -13,9 +13,12 @@ engine::ui::FocusScope* NearestScope(engine::Object& from) {
   return nullptr;
 }
 
-// Depth first, in sibling order: the widget a reader of the row meets first.
+// Depth first, in sibling order: the widget a reader of the row meets first that takes the
+// keys (a bar that only shows a value, or a button switched off, is passed by).
 engine::ui::Selectable* FirstFocusable(engine::Object& row) {
-  if (auto* selectable = row.GetComponent<engine::ui::Selectable>(); selectable && selectable->focusable) return selectable;
+  if (auto* selectable = row.GetComponent<engine::ui::Selectable>();
+      selectable && selectable->focusable && selectable->interactable())
+    return selectable;
   for (engine::Object* child : row.children())
     if (engine::ui::Selectable* found = FirstFocusable(*child)) return found;
   return nullptr;
@@ -46,6 +49,9 @@ PoolItem& PooledRows::Take(size_t position) {
 
 void PooledRows::Finish(engine::Object* firstRow) {
   if (engine::ui::ScrollList* list = list_.get()) list->ScrollToStart();
-  if (engine::ui::FocusScope* scope = NearestScope(*content_))
-    scope->defaultFocus = firstRow ? FirstFocusable(*firstRow) : fileDefaultFocus_.get();
+  engine::ui::FocusScope* scope = NearestScope(*content_);
+  if (!scope) return;
+  // Rows that take no keys (a result screen's mission list) leave the screen's own start.
+  engine::ui::Selectable* first = firstRow ? FirstFocusable(*firstRow) : nullptr;
+  scope->defaultFocus = first ? first : fileDefaultFocus_.get();
 }

@@ -55,7 +55,7 @@ class PooledRows {
 // OnSpawn(id). Then a scrolling container (a ScrollList, whose Content holds the rows) goes back
 // to its start, and the first row's first focusable widget becomes the default focus of the
 // nearest FocusScope at or above the container, so keys and pads start on it (on the scope's own
-// default from the file while the list is empty). Hiding the screen
+// default from the file while the list is empty or its rows take no keys). Hiding the screen
 // hides its rows too, which frees them for the next list of the same template.
 template <class Row>
 class PooledList : public PooledRows {

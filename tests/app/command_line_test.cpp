@@ -7,7 +7,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOption) {
   const CommandLine cl = ParseCommandLine({"--headless", "--frames", "120", "--screenshot", "shot.png",
                                            "--data-dir", "saves", "--dev", "--seed", "42", "--demo",
-                                           "--content-dir", "mod"});
+                                           "--content-dir", "mod", "--offline"});
   ASSERT_EQ(cl.error, "");
   EXPECT_TRUE(cl.app.headless);
   EXPECT_EQ(cl.app.maxFrames, 120);
@@ -17,6 +17,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(cl.app.developmentPlatform);
   EXPECT_EQ(cl.app.seed, 42u);
   EXPECT_TRUE(cl.engineDemo);
+  EXPECT_TRUE(cl.app.offline);
   EXPECT_EQ(ParseCommandLine({"--script", "walk.txt", "--simulate", "0"}).error, "--simulate needs a rally count");
   const CommandLine scripted = ParseCommandLine({"--script", "walk.txt", "--screenshot", "end.png"});
   ASSERT_EQ(scripted.error, "");
@@ -34,6 +35,7 @@ TEST(CommandLineTest, DefaultsRunWindowedForever) {
   EXPECT_EQ(cl.error, "");
   EXPECT_FALSE(cl.app.headless);
   EXPECT_FALSE(cl.app.fixedFrameTime);
+  EXPECT_FALSE(cl.app.offline);
   EXPECT_EQ(cl.app.maxFrames, -1);
   EXPECT_FALSE(cl.app.seed.has_value());
 }

@@ -25,7 +25,7 @@ void PrintTo(const Writes& w, std::ostream* out) {
 // The calls of `log` on `folder` and the files in it.
 Writes WritesIn(const std::vector<std::string>& log, const std::filesystem::path& folder) {
   const std::string folderFlush = DiskLog::Fsync(folder);
-  const std::string fileFlush = folderFlush + "/";
+  const std::string fileFlush = DiskLog::FsyncOfTemporary(folder) + "/";
   const std::string rename = DiskLog::Rename(folder) + "/";
   Writes writes;
   for (const std::string& call : log) {

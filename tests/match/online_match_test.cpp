@@ -181,6 +181,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"won_5_to_4", "CCCCPPPPP", {{0, 1}, {1, 5}, {2, 5}, {14, 1}, {15, 1}}, "ShowWin", "win"}),
     ::testing::PrintToStringParamName());
 
+// Leaving the match clears its pair, which still steps once before the frame ends: a head
+// that lands in that step decides nothing, and no next rally follows the player to the menu.
+TEST_F(OnlineMatchTest, AHeadThatLandsInTheFrameThePairIsClearedScoresNothing) {
+  DrawMissions({{MissionId::ScoreOnline, 0}, {MissionId::ScoreOnlineAgain, 0}, {MissionId::WinOnline, 0}});
+  Start();
+  Time::SetTimeScale(1);
+  Player& opponent = *pair(0).left;
+  match().ClearPlayer();
+  Land(opponent);
+  EXPECT_EQ(match().onlineRightPoint, 0);
+  EXPECT_FALSE(match().isRightPlayerWin);
+  EXPECT_EQ(Time::timeScale(), 1);
+  game.Frames(kRallyPauseFrames + 1);
+  EXPECT_TRUE(screens->Take().empty()) << "no point shown, no rally set up";
+  EXPECT_TRUE(match().p.empty());
+  EXPECT_EQ(MissionProgress()[MissionId::ScoreOnline], 0);
+}
+
 TEST_F(OnlineMatchTest, WithoutItsScreensTheMatchDoesNotStart) {
   match().screens.online.reset();
   DrawMissions({{MissionId::StartOnline, 0}, {MissionId::StartOnlineAgain, 0}, {MissionId::WinOnline, 0}});

@@ -1,9 +1,13 @@
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
 #include "profile/GameManager.h"
 #include "profile/ProfileFixture.h"
+#include "support/EndsWithin.h"
 
 namespace {
 
@@ -176,6 +180,42 @@ TEST_F(DamagedProfileTest, OnlyTheDamagedValueIsResetAndWrittenBack) {
   }
 }
 
+// The other side of each bound the table above breaks: a value exactly at it is the player's,
+// loaded as stored and never reported. (Five characters, three map rows, seven ladder steps,
+// four floors.)
+TEST_F(DamagedProfileTest, ValuesExactlyAtTheirBoundsLoadAsStored) {
+  struct Case {
+    const char* key;
+    std::string stored;
+    std::function<void(GameManager&)> expectLoaded;
+  };
+  const Case cases[] = {
+      {"Used Character Key", "4", [](GameManager& gm) { EXPECT_EQ(gm.UsedCharacter(), 4); }},
+      {"Used Character Key", "0", [](GameManager& gm) { EXPECT_EQ(gm.UsedCharacter(), 0); }},
+      {"Used Map Key", "2", [](GameManager& gm) { EXPECT_EQ(gm.UsedMap(), 2); }},
+      {"Rumble Map Key", "7", [](GameManager& gm) { EXPECT_EQ(gm.RumbleMap(), 7); }},
+      {"One For All Floor Key", "4", [](GameManager& gm) { EXPECT_EQ(gm.OneForAllFloor(), 4); }},
+      {"One For All Floor Key", "0", [](GameManager& gm) { EXPECT_EQ(gm.OneForAllFloor(), 0); }},
+      {"Coin Key", "2147483647", [](GameManager& gm) { EXPECT_EQ(gm.Coin(), 2147483647); }},
+      {"Coin Key", " \t-2147483648\n", [](GameManager& gm) { EXPECT_EQ(gm.Coin(), -2147483648); }},
+      {"Name Key", std::string(1024, 'a'), [](GameManager& gm) { EXPECT_EQ(gm.Name().size(), 1024u); }},
+      {"Name Key", "Zo\xC3\xAB", [](GameManager& gm) { EXPECT_EQ(gm.Name(), "Zo\xC3\xAB"); }},
+      {"Name Key", "", [](GameManager& gm) { EXPECT_EQ(gm.Name(), ""); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.stored.substr(0, 20));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
+    MakeProfile();
+    run.reset();
+    WriteFileBytes(c.key, Scrambled(c.stored));
+    testing::internal::CaptureStderr();
+    GameManager& gm = Start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    c.expectLoaded(gm);
+    EXPECT_FALSE(engine::Files::Exists(dir / (std::string(c.key) + ".damaged")));
+  }
+}
+
 TEST_F(DamagedProfileTest, ProgressOutsideZeroAndTheTargetIsBroughtInsideAndStored) {
   Start().SetMissions({{0, -4, false, false}, {1, 2147483647, false, false}, {2, 3, false, false}});
   testing::internal::CaptureStderr();
@@ -206,27 +246,121 @@ TEST_F(DamagedProfileTest, CharacterRecordsOffTheirPositionsAreRebuiltKeepingWha
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the rebuilt list loads as it is";
 }
 
-TEST_F(DamagedProfileTest, LostFirstRunMarkerKeepsTheSavedProfile) {
-  MakeProfile();
-  WriteFileBytes("preferences.json", "{broken");
-  testing::internal::CaptureStderr();
-  GameManager& gm = Start();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("marker"), std::string::npos);
-  EXPECT_EQ(gm.Coin(), 120);
-  EXPECT_EQ(EncryptHelper::LoadInt("Coin Key"), 120);
-  EXPECT_EQ(gm.Missions(), missionsBefore);
-  EXPECT_TRUE(run->preferenceStore.HasKey(gm.key));
+int Lines(const std::string& messages) { return static_cast<int>(std::count(messages.begin(), messages.end(), '\n')); }
+
+// The preferences hold only first-run markers: lost (deleted, damaged, a pipe or a folder in
+// their place), they cost a returning player nothing, and the loss is told in one line.
+TEST_F(DamagedProfileTest, LostPreferencesKeepTheSavedProfileAndAreToldInOneLine) {
+  const auto preferences = dir / "preferences.json";
+  const std::pair<const char*, std::function<void()>> losses[] = {
+      {"deleted", [&] { std::filesystem::remove(preferences); }},
+      {"damaged", [&] { WriteFileBytes("preferences.json", "{broken"); }},
+      {"a named pipe", [&] {
+         std::filesystem::remove(preferences);
+         ASSERT_EQ(::mkfifo(preferences.c_str(), 0644), 0);
+       }},
+      {"a folder", [&] {
+         std::filesystem::remove(preferences);
+         std::filesystem::create_directory(preferences);
+       }},
+  };
+  for (const auto& [loss, make] : losses) {
+    SCOPED_TRACE(loss);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
+    MakeProfile();
+    run.reset();
+    make();
+    ASSERT_TRUE(testing_support::EndsWithin(5, [&] { engine::Files::ReadAll(preferences); })) << "the start waits on it";
+    testing::internal::CaptureStderr();
+    GameManager& gm = Start();
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(messages), 1) << messages;
+    EXPECT_NE(messages.find("preferences"), std::string::npos) << messages;
+    EXPECT_EQ(gm.Coin(), 120);
+    EXPECT_EQ(gm.Name(), "Ann");
+    EXPECT_EQ(gm.Missions(), missionsBefore);
+    EXPECT_TRUE(run->preferenceStore.HasKey(gm.key));
+
+    testing::internal::CaptureStderr();
+    Start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the marker is back on disk";
+  }
+}
+
+// A value file that is not a file at all is damage like any other: set aside, started again,
+// told in one line; the start never waits on it.
+TEST_F(DamagedProfileTest, APipeOrAFolderInPlaceOfAValueFileIsSetAsideWithoutWaitingOnIt) {
+  const auto coins = dir / "Coin Key";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(coins.c_str(), 0644), 0); }},
+      {"a folder", [&] { std::filesystem::create_directory(coins); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
+    MakeProfile();
+    run.reset();
+    std::filesystem::remove(coins);
+    make();
+    ASSERT_TRUE(testing_support::EndsWithin(5, [&] { EncryptHelper::LoadInt("Coin Key"); })) << "the load waits on it";
+    testing::internal::CaptureStderr();
+    GameManager& gm = Start();
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(messages), 1) << messages;
+    EXPECT_NE(messages.find("\"Coin Key\" could not be read"), std::string::npos) << messages;
+    EXPECT_EQ(gm.Coin(), 0);
+    EXPECT_EQ(gm.Diamond(), 7);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / "Coin Key.damaged")));
+    EXPECT_EQ(EncryptHelper::LoadInt("Coin Key"), 0);
+  }
+}
+
+// A first start killed while its saves landed leaves its marker with some value files or none.
+// The next start finishes it: quietly when none had landed, in one line naming those missing.
+TEST_F(DamagedProfileTest, AFirstStartThatDidNotFinishIsFinishedWithAtMostOneLine) {
+  const std::vector<std::string> missing[] = {
+      {"Used Map Key", "Used Character Key", "Character Key", "Mission Key", "Coin Key", "Daimond Key",
+       "One For All Floor Key", "Rumble Map Key", "Last Time Mission Key", "Name Key"},
+      {"Coin Key", "Daimond Key", "Rumble Map Key", "Name Key"},
+      {"Name Key"},
+  };
+  for (const std::vector<std::string>& lost : missing) {
+    SCOPED_TRACE(lost.front() + ", ... " + std::to_string(lost.size()) + " lost");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
+    Start();
+    run.reset();
+    for (const std::string& key : lost) std::filesystem::remove(dir / key);
+    testing::internal::CaptureStderr();
+    GameManager& gm = Start();
+    const std::string messages = testing::internal::GetCapturedStderr();
+    if (lost.size() == 10) {
+      EXPECT_EQ(messages, "") << "nothing of the first start had landed";
+    } else {
+      EXPECT_EQ(Lines(messages), 1) << messages;
+      for (const std::string& key : lost) EXPECT_NE(messages.find('"' + key + '"'), std::string::npos) << messages;
+    }
+    EXPECT_EQ(gm.Coin(), 0);
+    EXPECT_EQ(gm.Name(), "NoName");
+    EXPECT_EQ(gm.Missions().size(), 3u);
+    for (const std::string& key : lost) EXPECT_TRUE(engine::Files::Exists(dir / key)) << key << " is written now";
+    EXPECT_FALSE(engine::Files::Exists(dir / "Coin Key.damaged")) << "nothing was damaged";
+
+    testing::internal::CaptureStderr();
+    Start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  }
 }
 
 TEST_F(DamagedProfileTest, FailedSaveKeepsTheValueForThisRun) {
   GameManager& gm = Start();
-  std::filesystem::create_directory(dir / ".Coin Key.tmp");  // the temporary cannot be made
+  std::filesystem::remove(dir / "Coin Key");
+  std::filesystem::create_directory(dir / "Coin Key");  // the new file cannot be renamed over it
   testing::internal::CaptureStderr();
   gm.SetCoin(55);
   EndFrame();
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save \"Coin Key\""), std::string::npos);
   EXPECT_EQ(gm.Coin(), 55);
-  EXPECT_EQ(EncryptHelper::LoadInt("Coin Key"), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Coin Key"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Device.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -24,7 +25,10 @@ struct Road {
   const char* name;
   std::vector<const char*> scripts;  // in tests/roads, played in this order
   const char* options = "";          // besides --headless, --script and --data-dir
+  int seed = 1;                      // every walk plays on one seed
   bool windowed = false;
+  const char* lost = nullptr;        // a file of the data folder lost before each later script
+  bool needsNetwork = false;         // walks online: the device must report some network
 };
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
@@ -43,21 +47,24 @@ std::string ReadAll(const fs::path& file) {
 
 class RoadScripts : public ::testing::TestWithParam<Road> {};
 
-// Every walk plays on one seed: its rallies are decided by the physics of the arena drawn, and an
-// unseeded walk would meet another arena, and another outcome, at every run.
+// Every walk plays on a seed of its own: its rallies are decided by the physics of the arena
+// drawn, and an unseeded walk would meet another arena, and another outcome, at every run.
 TEST_P(RoadScripts, PlayThroughToTheEnd) {
   const Road& road = GetParam();
+  if (road.needsNetwork && !engine::Device().IsNetworkReachable())
+    GTEST_SKIP() << "this machine has no network, which the online road needs (its offline road runs with --offline)";
   const testing_support::TemporaryDirectory data, config;
   const fs::path shots = fs::path(KP_BINARY_DIR) / "screenshots" / "roads" / road.name;
   fs::create_directories(shots);
   const fs::path game = fs::path(KP_BINARY_DIR) / "kickpals";
   for (const char* script : road.scripts) {
+    if (road.lost && script != road.scripts.front()) fs::remove(data / road.lost);
     const fs::path file = fs::path(KP_SOURCE_DIR) / "tests" / "roads" / script;
     const fs::path log = shots / (std::string(script) + ".log");
     const std::string environment = "XDG_CONFIG_HOME=" + Quoted(config.path()) +
                                     (road.windowed ? " SDL_VIDEODRIVER=dummy " : " ");
     const std::string command = "cd " + Quoted(shots) + " && " + environment + Quoted(game) +
-                                (road.windowed ? " " : " --headless ") + road.options + " --seed 1 --script " + Quoted(file) +
+                                (road.windowed ? " " : " --headless ") + road.options + " --seed " + std::to_string(road.seed) + " --script " + Quoted(file) +
                                 " --data-dir " + Quoted(data.path()) + " > " + Quoted(log) + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << script;
@@ -66,15 +73,26 @@ TEST_P(RoadScripts, PlayThroughToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
-                         ::testing::Values(Road{"FirstStart", {"first_start.txt", "later_start.txt"}},
-                                           Road{"TwoPlayer", {"two_player.txt", "two_player_later.txt"}},
-                                           Road{"TwoPlayerByKeys", {"two_player_keys.txt"}},
-                                           Road{"TwoPlayerByPads", {"two_player_pad.txt"}},
-                                           Road{"Shop", {"shop.txt"}},
-                                           Road{"OneForAll", {"one_for_all.txt"}},
-                                           Road{"OneForAllByPad", {"one_for_all_pad.txt"}},
-                                           Road{"DemoWalk", {"demo_walk.txt"}, "--demo"},
-                                           Road{"WindowKeepsItsPlace", {"window_left.txt", "window_back.txt"}, "", true}),
+                         ::testing::Values(Road{.name = "FirstStart", .scripts = {"first_start.txt", "later_start.txt"}},
+                                           Road{.name = "TwoPlayer", .scripts = {"two_player.txt", "two_player_later.txt"}},
+                                           Road{.name = "TwoPlayerByKeys", .scripts = {"two_player_keys.txt"}},
+                                           Road{.name = "TwoPlayerByPads", .scripts = {"two_player_pad.txt"}},
+                                           Road{.name = "Shop", .scripts = {"shop.txt"}},
+                                           Road{.name = "OneForAll", .scripts = {"one_for_all.txt"}},
+                                           Road{.name = "OneForAllByPad", .scripts = {"one_for_all_pad.txt"}},
+                                           // With seed 4 the player who kicks once a second loses.
+                                           Road{.name = "Online", .scripts = {"online.txt", "online_lose.txt"}, .seed = 4,
+                                                .needsNetwork = true},
+                                           Road{.name = "OnlineOffline", .scripts = {"online_offline.txt"}, .options = "--offline"},
+                                           // The name and the profile outlive lost preferences.
+                                           Road{.name = "LostPreferences", .scripts = {"first_start.txt", "later_start.txt"},
+                                                .lost = "preferences.json"},
+                                           // A first start cut short before one of its files landed.
+                                           Road{.name = "UnfinishedFirstStart", .scripts = {"first_frames.txt", "first_start.txt"},
+                                                .lost = "Coin Key"},
+                                           Road{.name = "DemoWalk", .scripts = {"demo_walk.txt"}, .options = "--demo"},
+                                           Road{.name = "WindowKeepsItsPlace", .scripts = {"window_left.txt", "window_back.txt"},
+                                                .windowed = true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,18 +32,27 @@ class Shelf : public engine::Component, public engine::ui::Bindable {
   void Bind(engine::ui::NodeBinder& b) override { items.Bind(b, "content", "item"); }
 };
 
+// Rows that only show something: nothing in them takes the keys.
+class Board : public Shelf {
+ public:
+  void Bind(engine::ui::NodeBinder& b) override { items.Bind(b, "content", "label"); }
+};
+
 // Takes its rows from a template that makes no Item.
 class WrongShelf : public Shelf {
  public:
   void Bind(engine::ui::NodeBinder& b) override { items.Bind(b, "content", "plain"); }
 };
 
-// The row's first widget takes no focus: the keys start on its button.
+// The row's first widgets take no keys (one is not focusable, one is switched off): the keys
+// start on its buy button.
 const char* kShelf = R"({
   "templates": {
     "item": {"component": "Item", "rect": {"size": [200, 80]}, "children": [
-      {"name": "infoBtn", "button": {"focusable": false}}, {"name": "buyBtn", "button": true}]},
-    "plain": {"rect": {"size": [200, 80]}}
+      {"name": "infoBtn", "button": {"focusable": false}}, {"name": "soldOutBtn", "button": {"interactable": false}},
+      {"name": "buyBtn", "button": true}]},
+    "plain": {"rect": {"size": [200, 80]}},
+    "label": {"component": "Item", "rect": {"size": [200, 80]}, "children": [{"name": "buyBtn", "button": {"focusable": false}}]}
   },
   "root": {"name": "shelf", "component": "Shelf", "focusScope": {"default": "closeBtn"}, "children": [
     {"name": "content"}, {"name": "closeBtn", "button": true}]}
@@ -57,6 +66,7 @@ class PooledListTest : public ::testing::Test {
     library.RegisterComponent<Shelf>("Shelf");
     library.RegisterComponent<Item>("Item");
     library.RegisterComponent<WrongShelf>("WrongShelf");
+    library.RegisterComponent<Board>("Board");
   }
   PooledList<Item>& Build() { return library.Build("shelf.json").GetComponent<Shelf>()->items; }
 
@@ -99,6 +109,17 @@ TEST_F(PooledListTest, KeysStartOnTheFirstRowsButtonOrOnTheScreensOwnWhileTheLis
   list.Show({});
   EXPECT_EQ(scope->defaultFocus.get(), close);
   EXPECT_TRUE(Shown(list).empty());
+}
+
+TEST_F(PooledListTest, RowsThatTakeNoKeysLeaveTheKeysOnTheScreensOwnStart) {
+  std::string board = kShelf;
+  board.replace(board.find("\"Shelf\""), 7, "\"Board\"");
+  engine::Files::WriteAtomic(dir / "shelf.json", board);
+  PooledList<Item>& list = library.Build("shelf.json").GetComponent<Board>()->items;
+  list.Show({1, 2});
+  EXPECT_EQ(Shown(list).size(), 2u);
+  EXPECT_EQ(scene.Find("shelf")->GetComponent<engine::ui::FocusScope>()->defaultFocus.get(),
+            scene.Find("shelf/closeBtn")->GetComponent<engine::ui::Button>());
 }
 
 TEST_F(PooledListTest, ATemplateWhoseRootCarriesNoRowStopsTheStartNamingIt) {

@@ -13,11 +13,13 @@ class DiskLog {
   // Notes every fsync and rename from now on, and nothing before.
   static void Listen();
   // The calls noted since Listen, in order, each with the real path of what it flushed or where
-  // it renamed to: "fsync /real/folder", "fsync /real/folder/.Coin Key.tmp",
-  // "rename /real/folder/Coin Key". The log stops listening.
+  // it renamed to: "fsync /real/folder", "rename /real/folder/Coin Key". A file flushed and then
+  // renamed over a file of its folder is named by that file, whatever its own name was:
+  // "fsync the temporary of /real/folder/Coin Key". The log stops listening.
   static std::vector<std::string> Stop();
   // The same forms, to compare with.
   static std::string Fsync(const std::filesystem::path& path);
+  static std::string FsyncOfTemporary(const std::filesystem::path& target);
   static std::string Rename(const std::filesystem::path& to);
 };
 

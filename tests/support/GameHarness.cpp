@@ -49,9 +49,10 @@ void GameHarness::Boot() {
   player_ = std::make_unique<engine::PlayerActions>(*app_);
 }
 
-void GameHarness::Restart() {
+void GameHarness::Restart(const std::function<void()>& whileClosed) {
   player_.reset();
   app_.reset();
+  if (whileClosed) whileClosed();
   Boot();
 }
 

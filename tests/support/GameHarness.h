@@ -2,6 +2,7 @@
 // The real game booted headless, as ./play does, for tests that walk it the way a player does.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,8 +50,9 @@ class GameHarness {
   engine::PlayerActions& player() { return *player_; }
   const std::filesystem::path& dataDirectory() const { return data_; }
 
-  // Closes the game and starts it again on the same data folder: a later start.
-  void Restart();
+  // Closes the game and starts it again on the same data folder: a later start. `whileClosed`
+  // runs in between, when it is given (a file of the folder is lost, say).
+  void Restart(const std::function<void()>& whileClosed = {});
 
   engine::PlayerActions::Result Tap(std::string_view path) { return player_->Tap(path); }
   engine::PlayerActions::Result Type(std::string_view path, const std::string& text) { return player_->Type(path, text); }

@@ -168,5 +168,44 @@ TEST_F(ReadyPromptTest, TheArrowsBobOnRealTimeAndStartFromTheirPlaceEachShowing)
   EXPECT_EQ(EffectCount("bell"), 2);
 }
 
+// Puts up the next rally's prompt from inside a frame, as the wait after a point does, once armed.
+class PutsUpTheNextRally : public engine::Component {
+ public:
+  bool armed = false;
+
+ protected:
+  void Update() override {
+    if (!armed) return;
+    armed = false;
+    GameController::ins->Restart2P();
+  }
+};
+
+// Pad A pressed in the very frame the prompt comes up was meant for what came before it (a
+// kick of the rally just decided): the prompt stays up over the frozen match, and only the next
+// press starts the rally.
+TEST_F(ReadyPromptTest, PadAInTheFrameThePromptAppearsDoesNotStartTheRally) {
+  input().PushPadConnected(0, true);
+  ASSERT_TRUE(game.Tap(kReady + "/leftBtn"));
+  auto& next = game.app().scene().CreateObject("next rally").AddComponent<PutsUpTheNextRally>();
+  game.Frames(1);
+  ASSERT_FALSE(game.IsActive(kReady));
+
+  next.armed = true;
+  input().PushPad(engine::PadButton::A, true, 0);
+  game.Frames(1);
+  ASSERT_TRUE(game.IsActive(kReady)) << "the prompt came up in the frame of the press";
+  game.Frames(5);
+  EXPECT_TRUE(game.IsActive(kReady));
+  EXPECT_EQ(timeScale(), 0);
+
+  input().PushPad(engine::PadButton::A, false, 0);
+  game.Frames(1);
+  input().PushPad(engine::PadButton::A, true, 0);
+  game.Frames(1);
+  EXPECT_FALSE(game.IsActive(kReady));
+  EXPECT_EQ(timeScale(), 1);
+}
+
 }  // namespace
 }  // namespace two_player

@@ -83,14 +83,17 @@ TEST_P(TwoPlayerRoadTest, FromHomeThroughAMatchToARematchAndHome) {
   ASSERT_TRUE(game.Tap(kPause + "/closeBtn"));
   EXPECT_EQ(timeScale(), 1);
 
-  // On to the fifth point and the end screen.
-  while (match().twoPlayerLeftPoint < GameController::kWinningPoints &&
-         match().twoPlayerRightPoint < GameController::kWinningPoints) {
+  // On to the fifth point and the end screen: nine rallies at most, each of them decided.
+  const auto matchOver = [&] {
+    return match().twoPlayerLeftPoint == GameController::kWinningPoints ||
+           match().twoPlayerRightPoint == GameController::kWinningPoints;
+  };
+  for (int rally = points(); rally < 2 * GameController::kWinningPoints - 1 && !matchOver(); ++rally) {
     KickUntilPoint(kRightKick);
-    if (match().twoPlayerLeftPoint < GameController::kWinningPoints &&
-        match().twoPlayerRightPoint < GameController::kWinningPoints)
-      NextRally();
+    ASSERT_FALSE(HasFailure()) << "the match stopped deciding rallies at " << points() << " points";
+    if (!matchOver()) NextRally();
   }
+  ASSERT_TRUE(matchOver());
   ASSERT_TRUE(game.WaitFor(kEnd, 5));
   EXPECT_EQ(match().isLeftWin, match().twoPlayerLeftPoint == GameController::kWinningPoints);
   game.WaitReal(0.3);

@@ -105,7 +105,7 @@ TEST_F(TwoPlayerSavesTest, EveryFrameEndsWithWhatThePlayersDidOnDiskAndTheEndScr
   // The last rally up to the end screen wrote the mission once, with one folder flush.
   const auto missionFile = game.dataDirectory() / GameManager::mission_key;
   EXPECT_EQ(matchPointWrites,
-            (std::vector<std::string>{DiskLog::Fsync(missionFile.parent_path() / ".Mission Key.tmp"),
+            (std::vector<std::string>{DiskLog::FsyncOfTemporary(missionFile),
                                       DiskLog::Rename(missionFile), DiskLog::Fsync(game.dataDirectory())}));
 }
 

@@ -65,6 +65,7 @@ ArenaCatalog ArenaCatalog::Read(const engine::ContentReader& file) {
   const ContentNode view = root.Member("oneForAllView");
   c.oneForAllViewSize = view.Member("orthographicSize").Float(kHeight);
   c.oneForAllViewCentreY = view.Member("centreY").Float(NumberRange::Between(0, c.ceilingHeight));
+  file.RefuseUnknownMembers();
   return c;
 }
 

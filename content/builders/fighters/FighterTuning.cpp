@@ -55,6 +55,7 @@ FighterTuning FighterTuning::Read(const engine::ContentReader& file) {
   t.pairDistance = root.Member("pairDistance").Float(NumberRange::Between(0.1, 10));
   t.markerHeight = root.Member("markerHeight").Float(kOffset);
   t.markerSeconds = root.Member("markerSeconds").Float(kWait);
+  file.RefuseUnknownMembers();
   return t;
 }
 

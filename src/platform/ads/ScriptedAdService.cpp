@@ -1,12 +1,18 @@
 #include "platform/ads/ScriptedAdService.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace engine {
 
+// The older half of the list goes at once when it is full: each call costs the same on average.
+void ScriptedAdService::Note(const char* call) {
+  ++counts_[call];
+  if (calls_.size() >= 2 * kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls);
+  calls_.emplace_back(call);
+}
+
 void ScriptedAdService::ShowInterstitial(std::function<void()> onClosed) {
-  calls_.push_back("ShowInterstitial");
+  Note("ShowInterstitial");
   if (settings_.holdRequests) {
     interstitials_.push_back(std::move(onClosed));
     return;
@@ -15,29 +21,29 @@ void ScriptedAdService::ShowInterstitial(std::function<void()> onClosed) {
 }
 
 void ScriptedAdService::ShowRewardedVideo(std::function<void(bool success)> onFinished) {
-  calls_.push_back("ShowRewardedVideo");
+  Note("ShowRewardedVideo");
   if (videos_.Request(std::move(onFinished), settings_.rewardedAvailable) && !settings_.holdRequests)
     videos_.Finish(settings_.rewardedSucceeds);
 }
 
 void ScriptedAdService::ShowBanner() {
-  calls_.push_back("ShowBanner");
+  Note("ShowBanner");
   bannerShown_ = true;
 }
 
 void ScriptedAdService::HideBanner() {
-  calls_.push_back("HideBanner");
+  Note("HideBanner");
   bannerShown_ = false;
 }
 
 void ScriptedAdService::SetAge(int age) {
-  calls_.push_back("SetAge");
+  Note("SetAge");
   age_ = age;
 }
 
-void ScriptedAdService::OpenRatingPage() { calls_.push_back("OpenRatingPage"); }
+void ScriptedAdService::OpenRatingPage() { Note("OpenRatingPage"); }
 
-void ScriptedAdService::ShareApp() { calls_.push_back("ShareApp"); }
+void ScriptedAdService::ShareApp() { Note("ShareApp"); }
 
 bool ScriptedAdService::ReleaseInterstitial() {
   if (interstitials_.empty()) return false;
@@ -56,7 +62,8 @@ void ScriptedAdService::ReleaseAll() {
 }
 
 int ScriptedAdService::CountCalls(const std::string& name) const {
-  return static_cast<int>(std::count(calls_.begin(), calls_.end(), name));
+  const auto counted = counts_.find(name);
+  return counted == counts_.end() ? 0 : counted->second;
 }
 
 }  // namespace engine

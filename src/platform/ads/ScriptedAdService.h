@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace engine {
 
 // The ad service of tests and headless runs. It answers at once, or, in holding mode, keeps
 // each request until the test releases it, so a test can look at the game while an ad is up.
-// Every call is recorded by name.
+// Every call is counted by name, and the latest are listed in order: a headless run of hours
+// (a simulation of 100,000 rallies) keeps flat memory.
 class ScriptedAdService : public AdService {
  public:
   struct Settings {
@@ -50,16 +52,22 @@ class ScriptedAdService : public AdService {
   int heldRewardedVideos() const { return videos_.waiting(); }
   bool bannerShown() const { return bannerShown_; }
   int age() const { return age_; }
-  // Every call in order: "ShowInterstitial", "ShowRewardedVideo", "ShowBanner", "HideBanner",
-  // "SetAge", "OpenRatingPage", "ShareApp".
+  // The latest calls in order (at least kKeptCalls once as many came, at most twice as many):
+  // "ShowInterstitial", "ShowRewardedVideo", "ShowBanner", "HideBanner", "SetAge",
+  // "OpenRatingPage", "ShareApp".
+  static constexpr size_t kKeptCalls = 1024;
   const std::vector<std::string>& calls() const { return calls_; }
+  // Every call of that name since the service was made.
   int CountCalls(const std::string& name) const;
 
  private:
   Settings settings_;
   std::deque<std::function<void()>> interstitials_;
   RewardedVideos videos_;
+  void Note(const char* call);
+
   std::vector<std::string> calls_;
+  std::map<std::string, int, std::less<>> counts_;
   bool bannerShown_ = false;
   int age_ = 0;
 };

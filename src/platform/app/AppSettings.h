@@ -12,6 +12,7 @@ namespace engine {
 struct AppSettings {
   bool headless = false;                // no window: fixed frame time, as fast as the CPU allows
   bool developmentPlatform = false;     // the desktop development platform (--dev)
+  bool offline = false;                 // the device reports no network at all (--offline)
   std::optional<uint64_t> seed;         // one seed for every random draw (--seed N)
   std::filesystem::path dataDirectory;  // empty: the per-user data folder (--data-dir DIR)
   std::filesystem::path artDirectory;   // where sprites are loaded from

@@ -52,6 +52,7 @@ class WriteSavesBeforeDrawing final : public FrameSystem {
 Application::Application(AppSettings settings) : settings_(std::move(settings)) {
   if (!settings_.dataDirectory.empty()) Files::SetDataDirectory(settings_.dataDirectory);
   device_ = std::make_unique<Device>(settings_.developmentPlatform ? Platform::DevelopmentDesktop : Platform::Player);
+  if (settings_.offline) device_->SetNetworkReachableOverride([] { return false; });
   if (settings_.seed) {
     random_ = std::make_unique<Random>(*settings_.seed, "play");
     profileRandom_ = std::make_unique<ProfileRandom>(*settings_.seed, "profile");

@@ -8,6 +8,7 @@
 #include "platform/app/ScriptPads.h"
 #include "platform/core/Scene.h"
 #include "platform/input/KeyNames.h"
+#include "platform/io/PrintableText.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -29,7 +30,8 @@ constexpr int kScriptPointer = 0;
 
 PlayerActions::Result Fail(std::string message) { return {false, std::move(message)}; }
 
-std::string Quoted(std::string_view path) { return std::string(path); }
+// Paths and texts come from a script: any bytes, any length.
+std::string Quoted(std::string_view path) { return Printable(path); }
 
 // The outermost inactive object on the way down to `object`: what hides it.
 const Object* HiddenBy(const Object& object) {
@@ -61,7 +63,7 @@ PlayerActions::Result PlayerActions::Resolve(std::string_view path, Object*& out
   }
   std::string message = "no object " + Quoted(path);
   if (parent) {
-    message += " (" + std::string(known) + " holds:";
+    message += " (" + Quoted(known) + " holds:";
     for (const Object* child : parent->children()) message += " " + child->name();
     message += ")";
   }
@@ -239,7 +241,7 @@ PlayerActions::Result PlayerActions::Screenshot(const std::string& file) {
   render.EndFrame();
   const auto& shot = render.lastScreenshot();
   // The renderer has said why on stderr already.
-  if (!shot || !shot->ok) return Fail("screenshot " + file + " not written");
+  if (!shot || !shot->ok) return Fail("screenshot " + Quoted(file) + " not written");
   return {};
 }
 
@@ -283,7 +285,7 @@ PlayerActions::Result PlayerActions::TextOf(std::string_view path, std::string& 
 PlayerActions::Result PlayerActions::ExpectText(std::string_view path, std::string_view text) const {
   std::string shown;
   if (Result r = TextOf(path, shown); !r) return r;
-  if (shown != text) return Fail(Quoted(path) + " shows \"" + shown + "\", expected \"" + std::string(text) + "\"");
+  if (shown != text) return Fail(Quoted(path) + " shows \"" + Quoted(shown) + "\", expected \"" + Quoted(text) + "\"");
   return {};
 }
 

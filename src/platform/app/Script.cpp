@@ -1,6 +1,7 @@
 #include "platform/app/Script.h"
 
 #include "platform/input/KeyNames.h"
+#include "platform/io/PrintableText.h"
 
 #include <cctype>
 #include <charconv>
@@ -27,12 +28,17 @@ std::string_view NextWord(std::string_view& rest) {
   return word;
 }
 
-// Finite only: "wait inf" would never end.
+// Bounds that end every walk: "wait 1e300" and "frames 2147483647" would not.
+constexpr double kLongestSeconds = 3600;  // an hour of game time
+constexpr int kMostFrames = 3600 * 60;    // as many frames
+const std::string kSecondsRange = "from 0 to " + std::to_string(int(kLongestSeconds));
+const std::string kFramesRange = "from 0 to " + std::to_string(kMostFrames);
+
 bool ParseSeconds(std::string_view word, double& out) {
   const std::string s(word);
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out) && out >= 0;
+  return !s.empty() && end == s.c_str() + s.size() && out >= 0 && out <= kLongestSeconds;
 }
 
 bool ParseNumber(std::string_view word, double& out) {
@@ -54,15 +60,23 @@ std::optional<PadButton> PadButtonFromName(std::string_view name) {
   return std::nullopt;
 }
 
-bool ParseCount(std::string_view word, int& out) {
+bool ParseCount(std::string_view word, int& out, int most) {
   auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-  return ec == std::errc() && ptr == word.data() + word.size() && out >= 0;
+  return ec == std::errc() && ptr == word.data() + word.size() && out >= 0 && out <= most;
+}
+
+// A script saved by an editor that marks its text as UTF-8 starts with the mark; content
+// files take it too.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return text.substr(0, kMark.size()) == kMark ? text.substr(kMark.size()) : text;
 }
 
 }  // namespace
 
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript result;
+  text = WithoutByteOrderMark(text);
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
@@ -102,7 +116,7 @@ ParsedScript ParseScript(std::string_view text) {
       a.seconds = 0.3;
       const bool ok = !a.path.empty() && ParseNumber(NextWord(rest), dx) && ParseNumber(NextWord(rest), dy) &&
                       (rest.empty() || (ParseSeconds(NextWord(rest), a.seconds) && rest.empty()));
-      if (!ok) return fail("drag takes a path, DX and DY in design pixels, and seconds if wanted");
+      if (!ok) return fail("drag takes a path, DX and DY in design pixels, and seconds (" + kSecondsRange + ") if wanted");
       a.offset = {float(dx), float(dy)};
     } else if (v == "key") {
       a.kind = K::Key;
@@ -115,7 +129,7 @@ ParsedScript ParseScript(std::string_view text) {
       // "pad 2 a": the script's second pad; the first when no number is given.
       int number = 1;
       if (!word.empty() && std::isdigit(static_cast<unsigned char>(word.front()))) {
-        if (!ParseCount(word, number) || number < 1 || number > kScriptPads)
+        if (!ParseCount(word, number, kScriptPads) || number < 1)
           return fail("pad takes a pad number from 1 to " + std::to_string(kScriptPads) + " before its button");
         word = NextWord(rest);
       }
@@ -125,21 +139,23 @@ ParsedScript ParseScript(std::string_view text) {
       a.count = number - 1;
     } else if (v == "wait" || v == "wait-real") {
       a.kind = v == "wait" ? K::Wait : K::WaitReal;
-      if (!ParseSeconds(NextWord(rest), a.seconds) || !rest.empty()) return fail(v + " takes a number of seconds");
+      if (!ParseSeconds(NextWord(rest), a.seconds) || !rest.empty())
+        return fail(v + " takes a number of seconds " + kSecondsRange);
     } else if (v == "wait-for") {
       a.kind = K::WaitFor;
       a.path = std::string(NextWord(rest));
       a.seconds = 10;
       if (a.path.empty() || (!rest.empty() && (!ParseSeconds(NextWord(rest), a.seconds) || !rest.empty())))
-        return fail("wait-for takes a path and seconds if wanted");
+        return fail("wait-for takes a path and seconds (" + kSecondsRange + ") if wanted");
     } else if (v == "frames") {
       a.kind = K::Frames;
-      if (!ParseCount(NextWord(rest), a.count) || !rest.empty()) return fail("frames takes a count");
+      if (!ParseCount(NextWord(rest), a.count, kMostFrames) || !rest.empty())
+        return fail("frames takes a count " + kFramesRange);
     } else if (v == "resize" || v == "expect-size") {
       a.kind = v == "resize" ? K::Resize : K::ExpectSize;
       int w = 0, h = 0;
-      if (!ParseCount(NextWord(rest), w) || !ParseCount(NextWord(rest), h) || !rest.empty() || w < 16 || h < 16 ||
-          w > 8192 || h > 8192)
+      if (!ParseCount(NextWord(rest), w, 8192) || !ParseCount(NextWord(rest), h, 8192) || !rest.empty() || w < 16 ||
+          h < 16)
         return fail(v + " takes a width and a height from 16 to 8192 pixels");
       a.offset = {float(w), float(h)};
     } else if (v == "ads") {
@@ -148,7 +164,7 @@ ParsedScript ParseScript(std::string_view text) {
       if ((how != "watch" && how != "skip") || !rest.empty()) return fail("ads takes watch or skip");
       a.watched = how == "watch";
     } else {
-      return fail("unknown action \"" + v + "\"");
+      return fail("unknown action \"" + Printable(v, 40) + "\"");
     }
     result.actions.push_back(std::move(a));
   }

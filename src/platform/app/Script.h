@@ -25,6 +25,10 @@
 //   expect-inactive PATH      fail unless the object at PATH exists and is not active
 //   expect-focus PATH         fail unless the widget at PATH has the keyboard and pad focus
 //   expect-text PATH TEXT     fail unless the text widget at PATH shows exactly TEXT
+//
+// Every length of time is 0 to 3600 seconds (an hour of game time) and `frames` 0 to as many
+// frames, so every walk ends; a number outside fails the parse. A UTF-8 byte-order mark at the
+// start is skipped.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -7,10 +7,14 @@
 #include "platform/app/Script.h"
 #include "platform/io/FileError.h"
 #include "platform/io/Files.h"
+#include "platform/io/PrintableText.h"
 
 namespace engine {
 
 namespace {
+
+// Far more than any walk is written by hand; a longer file is not a script.
+constexpr size_t kLongestScript = 4 << 20;
 
 PlayerActions::Result Perform(PlayerActions& player, const ScriptAction& a) {
   using K = ScriptAction::Kind;
@@ -39,22 +43,23 @@ PlayerActions::Result Perform(PlayerActions& player, const ScriptAction& a) {
 }  // namespace
 
 int RunScriptFile(Application& app, const std::string& file) {
+  const std::string shown = Printable(file);
   std::string text;
   try {
-    text = Files::ReadAll(file);
+    text = Files::ReadAll(file, kLongestScript);
   } catch (const FileError& e) {
-    std::fprintf(stderr, "script %s: %s\n", file.c_str(), e.what());
+    std::fprintf(stderr, "script %s: %s\n", shown.c_str(), e.what());
     return 2;
   }
   const ParsedScript script = ParseScript(text);
   if (!script.error.empty()) {
-    std::fprintf(stderr, "script %s %s\n", file.c_str(), script.error.c_str());
+    std::fprintf(stderr, "script %s %s\n", shown.c_str(), script.error.c_str());
     return 2;
   }
   PlayerActions player(app);
   for (const ScriptAction& action : script.actions) {
     if (PlayerActions::Result r = Perform(player, action); !r) {
-      std::fprintf(stderr, "script %s line %d: %s\n", file.c_str(), action.line, r.message.c_str());
+      std::fprintf(stderr, "script %s line %d: %s\n", shown.c_str(), action.line, r.message.c_str());
       return 3;
     }
   }

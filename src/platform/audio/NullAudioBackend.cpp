@@ -46,11 +46,17 @@ void NullAudioBackend::ResumeTrack(Track& t) const {
 }
 
 void NullAudioBackend::Record(AudioEvent event) {
-  if (recording_) events_.push_back(std::move(event));
+  if (recording_) Keep(std::move(event));
 }
 
 void NullAudioBackend::Record(AudioEvent::Kind kind, const Track& track, float volume) {
   Record(AudioEvent{kind, track.clip, track.loop, volume, false});
+}
+
+// The older half goes at once when the record is full: each request costs the same on average.
+void NullAudioBackend::Keep(AudioEvent event) {
+  if (events_.size() >= 2 * kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents);
+  events_.push_back(std::move(event));
 }
 
 int NullAudioBackend::Start(const AudioClip& clip, const VoiceSettings& voice) {

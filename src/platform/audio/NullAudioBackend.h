@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,20 @@ namespace engine {
 
 class Clock;
 
-// Plays nothing and records every request. A clip "sounds" for its length on the clock's
+// Plays nothing and records the requests. A clip "sounds" for its length on the clock's
 // real time (paused time not counted), so a test sees it end by running frames. It reads no
 // sound file: streamed clips are never opened. Without `recording` it keeps no record (the
 // silence of a window without a sound device, which may run for hours).
 class NullAudioBackend : public AudioBackend {
  public:
+  // The record keeps the latest requests: at least this many (once as many came), at most
+  // twice as many. A headless game runs for hours (a simulation of 100,000 rallies) on flat
+  // memory, and a test still sees far more than it looks at.
+  static constexpr size_t kKeptEvents = 4096;
+
   explicit NullAudioBackend(const Clock& clock, int channels = 16, bool recording = true);
 
+  // In the order received, the oldest first.
   const std::vector<AudioEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
 
@@ -52,6 +59,7 @@ class NullAudioBackend : public AudioBackend {
   void ResumeTrack(Track& track) const;
   void Record(AudioEvent event);
   void Record(AudioEvent::Kind kind, const Track& track, float volume = 1);
+  void Keep(AudioEvent event);
 
   const Clock& clock_;
   std::vector<Track> channels_;

@@ -93,15 +93,21 @@ Object* Object::Find(std::string_view path) const {
   return const_cast<Object*>(node);
 }
 
+// Walked up in a loop, not by recursion: a tree of any depth has a path.
 std::string Object::Path() const {
-  const std::vector<Object*>& siblings = parent_ ? parent_->children_ : scene_.roots();
-  int before = 0;
-  for (const Object* sibling : siblings) {
-    if (sibling == this) break;
-    if (sibling->name_ == name_) ++before;
+  std::vector<std::string> steps;
+  for (const Object* o = this; o; o = o->parent_) {
+    const std::vector<Object*>& siblings = o->parent_ ? o->parent_->children_ : scene_.roots();
+    int before = 0;
+    for (const Object* sibling : siblings) {
+      if (sibling == o) break;
+      if (sibling->name_ == o->name_) ++before;
+    }
+    steps.push_back(before > 0 ? o->name_ + "#" + std::to_string(before) : o->name_);
   }
-  const std::string step = before > 0 ? name_ + "#" + std::to_string(before) : name_;
-  return parent_ ? parent_->Path() + "/" + step : step;
+  std::string path = steps.back();
+  for (auto step = steps.rbegin() + 1; step != steps.rend(); ++step) path += "/" + *step;
+  return path;
 }
 
 bool Object::IsAtOrBelow(const Object& ancestor) const {

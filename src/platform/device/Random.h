@@ -6,10 +6,10 @@
 namespace engine {
 
 // A stream of random draws. The app keeps two, both seeded from --seed N: this one, the scene's
-// Random service, for everything that happens in play (computer kick timers, map and character
-// draws), and the ProfileRandom service for draws made for the saved profile (mission sets,
-// opponent names). Apart, a seeded match replays the same whatever the profile on disk makes
-// the profile draw.
+// Random service, for everything that happens in play (computer kick timers, map, character and
+// opponent draws), and the ProfileRandom service for draws made for the saved profile (mission
+// sets). Apart, a seeded match replays the same whatever the profile on disk makes the profile
+// draw.
 class Random {
  public:
   // Seeded from the system's entropy source.

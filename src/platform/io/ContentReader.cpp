@@ -1,10 +1,12 @@
 #include "platform/io/ContentReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "platform/io/Files.h"
+#include "platform/io/NearestName.h"
 
 namespace engine {
 
@@ -24,6 +26,18 @@ int HexDigit(char c) {
 }
 
 std::string Entries(size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
+
+std::string UnknownMember(std::string_view member, const std::vector<std::string>& known) {
+  const std::string rule = "is not a known setting here";
+  if (const auto nearest = NearestName(member, known)) return rule + "; did you mean \"" + *nearest + "\"?";
+  std::string listed;
+  for (const std::string& name : known) listed += (listed.empty() ? "" : ", ") + name;
+  return known.empty() ? rule : rule + " (known: " + listed + ")";
+}
+
+std::string MemberPath(const std::string& path, const std::string& member) {
+  return path.empty() ? member : path + "." + member;
+}
 
 }  // namespace
 
@@ -75,36 +89,63 @@ void ContentReader::Fail(const std::string& where, const std::string& rule) cons
   throw ContentError(fileName_, where, rule);
 }
 
+void ContentReader::NoteAsked(const Json& object, std::string_view member) const {
+  std::vector<std::string>& names = asked_[&object];
+  if (std::find(names.begin(), names.end(), member) == names.end()) names.emplace_back(member);
+}
+
+void ContentReader::RefuseUnknownMembers() const { RefuseUnknownMembers(json_, ""); }
+
+void ContentReader::RefuseUnknownMembers(const Json& value, const std::string& path) const {
+  if (value.is_array()) {
+    for (size_t i = 0; i < value.size(); ++i) RefuseUnknownMembers(value[i], path + "[" + std::to_string(i) + "]");
+    return;
+  }
+  if (!value.is_object()) return;
+  const auto asked = asked_.find(&value);
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    const std::string member = MemberPath(path, it.key());
+    // An object nobody read from is a value the loader takes whole, or one it does not use.
+    if (asked != asked_.end() && std::find(asked->second.begin(), asked->second.end(), it.key()) == asked->second.end())
+      Fail(member, UnknownMember(it.key(), asked->second));
+    RefuseUnknownMembers(it.value(), member);
+  }
+}
+
 void ContentNode::Require(bool ok, const char* kind) const {
   if (!ok) Fail(std::string("must be ") + kind);
 }
 
 std::optional<ContentNode> ContentNode::Find(std::string_view name) const {
   Require(IsObject(), "an object");
+  reader_->NoteAsked(*json_, name);
   const auto it = json_->find(std::string(name));
   if (it == json_->end()) return std::nullopt;
-  return ContentNode(*reader_, *it, path_.empty() ? std::string(name) : path_ + "." + std::string(name));
+  return ContentNode(*reader_, *it, MemberPath(path_, std::string(name)));
 }
 
 ContentNode ContentNode::Member(std::string_view name) const {
   if (auto found = Find(name)) return *found;
-  Fail("needs \"" + std::string(name) + "\"");
+  std::vector<std::string> present;
+  for (auto it = json_->begin(); it != json_->end(); ++it) present.push_back(it.key());
+  const auto misspelt = NearestName(name, present);
+  Fail("needs \"" + std::string(name) + "\"" + (misspelt ? " (found \"" + *misspelt + "\")" : ""));
 }
 
 std::vector<std::pair<std::string, ContentNode>> ContentNode::Members() const {
   Require(IsObject(), "an object");
   std::vector<std::pair<std::string, ContentNode>> members;
-  for (auto it = json_->begin(); it != json_->end(); ++it)
-    members.emplace_back(it.key(), ContentNode(*reader_, it.value(), path_.empty() ? it.key() : path_ + "." + it.key()));
+  for (auto it = json_->begin(); it != json_->end(); ++it) {
+    reader_->NoteAsked(*json_, it.key());
+    members.emplace_back(it.key(), ContentNode(*reader_, it.value(), MemberPath(path_, it.key())));
+  }
   return members;
 }
 
 void ContentNode::AllowOnly(std::initializer_list<std::string_view> names) const {
-  for (const auto& [name, node] : Members()) {
-    bool known = false;
-    for (std::string_view allowed : names) known = known || name == allowed;
-    if (!known) node.Fail("is not a known setting here");
-  }
+  const std::vector<std::string> known(names.begin(), names.end());
+  for (const auto& [name, node] : Members())
+    if (std::find(known.begin(), known.end(), name) == known.end()) node.Fail(UnknownMember(name, known));
 }
 
 std::vector<ContentNode> ContentNode::Items(size_t minCount, size_t maxCount) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,10 +53,22 @@ class ContentReader {
   ContentNode root() const;
   [[noreturn]] void Fail(const std::string& where, const std::string& rule) const;
 
+  // For the end of a loader: every member of an object it read from must be one it asked for
+  // (by Member, Find or Members). A member no rule read is a typo the game would otherwise
+  // quietly ignore ("leg.lenght"): the first one, in the file's order, fails naming the nearest
+  // member known there.
+  void RefuseUnknownMembers() const;
+
  private:
+  friend class ContentNode;
   void RequireObjectRoot();
+  void NoteAsked(const Json& object, std::string_view member) const;
+  void RefuseUnknownMembers(const Json& value, const std::string& path) const;
+
   std::string fileName_;
   Json json_;
+  // The members asked for, by the object asked.
+  mutable std::map<const Json*, std::vector<std::string>> asked_;
 };
 
 // A value of a content file and where it sits in it ("arenas[2].variants[0].floorWidth").
@@ -75,7 +88,8 @@ class ContentNode {
   std::optional<ContentNode> Find(std::string_view name) const;
   bool Has(std::string_view name) const { return Find(name).has_value(); }
   std::vector<std::pair<std::string, ContentNode>> Members() const;
-  // A member not in the list is a typo the loader would otherwise quietly ignore.
+  // A member not in the list is a typo the loader would otherwise quietly ignore: it fails,
+  // naming the nearest of the list.
   void AllowOnly(std::initializer_list<std::string_view> names) const;
   // The items of an array node, with at least `minCount` and at most `maxCount` of them.
   std::vector<ContentNode> Items(size_t minCount = 0, size_t maxCount = SIZE_MAX) const;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_error.h>
 #include <SDL2/SDL_stdinc.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <charconv>
+#include <limits>
+#include <set>
+#include <utility>
 
 namespace engine {
 
@@ -30,6 +34,30 @@ DataDirectorySettings& Settings() {
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+struct CloseOnExit {
+  int fd;
+  ~CloseOnExit() { ::close(fd); }
+};
+
+const char* KindOf(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return "a folder";
+  if (S_ISFIFO(status.st_mode)) return "a named pipe";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+  if (S_ISSOCK(status.st_mode)) return "a socket";
+  return "something else";
+}
+
+// "16 KB", "4 MB": how a message names a limit.
+std::string SizeText(size_t bytes) {
+  if (bytes >= (1 << 20) && bytes % (1 << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+  if (bytes >= (1 << 10) && bytes % (1 << 10) == 0) return std::to_string(bytes >> 10) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
+
+FileError TooLarge(const std::filesystem::path& path, size_t maxBytes) {
+  return FileError(FileError::Kind::TooLarge, path, "longer than the " + SizeText(maxBytes) + " allowed");
+}
 
 std::filesystem::path DefaultDataDirectory() {
   char* pref = SDL_GetPrefPath(Settings().organisation.c_str(), Settings().application.c_str());
@@ -59,16 +87,65 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
   return dir.empty() ? "." : dir;
 }
 
-// The temporary file lives beside the target: rename is atomic only within one file system.
-// A fixed name means a crash leaves at most one stale temporary per target, reused next time.
-std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
-  return FolderOf(path) / ("." + path.filename().string() + ".tmp");
+// A temporary name of this process's own for `target`, beside it (rename is atomic only within
+// one file system): ".Coin Key.4242-7.tmp", the process's id and a count.
+std::filesystem::path TemporaryName(const std::filesystem::path& target, unsigned serial) {
+  return FolderOf(target) /
+         ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(serial) + ".tmp");
 }
 
-// The new content in the target's temporary file, on the disk; no temporary is left on failure.
-void WriteTemporary(const Files::Replacement& file) {
-  const std::filesystem::path tmp = TemporaryFor(file.path);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// The id of the process whose temporary `name` is (of TemporaryName's form), or 0.
+pid_t OwnerOfTemporary(std::string_view name) {
+  if (name.size() < 6 || name.front() != '.' || !name.ends_with(".tmp")) return 0;
+  name.remove_suffix(4);
+  const size_t dot = name.rfind('.'), dash = name.rfind('-');
+  if (dot == 0 || dot == std::string_view::npos || dash == std::string_view::npos || dash < dot) return 0;
+  long long pid = 0;
+  unsigned serial = 0;
+  const char* pidEnd = name.data() + dash;
+  const auto [p, pidError] = std::from_chars(name.data() + dot + 1, pidEnd, pid);
+  const auto [q, serialError] = std::from_chars(pidEnd + 1, name.data() + name.size(), serial);
+  const bool whole = pidError == std::errc() && p == pidEnd && serialError == std::errc() && q == name.data() + name.size();
+  return whole && pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
+
+bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// A save killed between making its temporary and renaming it leaves the temporary behind; so
+// did earlier versions, at the fixed name ".Coin Key.tmp". Whatever stands at such a name (a
+// file, a link, a folder) and is no running save's is removed, once per folder and run.
+void ClearStaleTemporaries(const std::filesystem::path& folder) {
+  static std::set<std::filesystem::path> cleared;
+  if (!cleared.insert(folder).second) return;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const pid_t owner = OwnerOfTemporary(name);
+    const bool oldFixedName = name.size() > 5 && name.front() == '.' && name.ends_with(".tmp") &&
+                              Files::Exists(folder / name.substr(1, name.size() - 5));
+    if ((owner != 0 && !Running(owner)) || (owner == 0 && oldFixedName)) std::filesystem::remove_all(entry.path(), error);
+  }
+}
+
+// A new file of its own, never one that was there: O_EXCL refuses any name in use, and with
+// O_NOFOLLOW a link there is never followed. A name in use is stepped around.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& tmp) {
+  static unsigned serial = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = TemporaryName(target, ++serial);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// The new content in a temporary file of its own beside the target, on the disk; returns its
+// path. No temporary is left on failure.
+std::filesystem::path WriteTemporary(const Files::Replacement& file) {
+  ClearStaleTemporaries(FolderOf(file.path));
+  std::filesystem::path tmp;
+  const int fd = CreateTemporary(file.path, tmp);
   if (fd < 0) throw FileError(FileError::Kind::Io, file.path, "cannot create a temporary file: " + ErrnoText());
   try {
     WriteAllTo(fd, file.bytes, tmp);
@@ -83,6 +160,7 @@ void WriteTemporary(const Files::Replacement& file) {
     ::unlink(tmp.c_str());
     throw FileError(FileError::Kind::Io, tmp, "close failed: " + ErrnoText());
   }
+  return tmp;
 }
 
 // The renames live in the folder's entries: until they reach the disk, a power cut can bring
@@ -135,18 +213,16 @@ void Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
 
 std::vector<FileError> Files::WriteAtomicAll(std::span<const Replacement> files) {
   std::vector<FileError> failures;
-  std::vector<const Replacement*> written;
+  std::vector<std::pair<const Replacement*, std::filesystem::path>> written;  // with its temporary
   for (const Replacement& file : files) {
     try {
-      WriteTemporary(file);
-      written.push_back(&file);
+      written.emplace_back(&file, WriteTemporary(file));
     } catch (const FileError& e) {
       failures.push_back(e);
     }
   }
   std::vector<const Replacement*> renamed;
-  for (const Replacement* file : written) {
-    const std::filesystem::path tmp = TemporaryFor(file->path);
+  for (const auto& [file, tmp] : written) {
     if (::rename(tmp.c_str(), file->path.c_str()) == 0) {
       renamed.push_back(file);
       continue;
@@ -207,47 +283,64 @@ void Files::WriteReplacing(const std::filesystem::path& path, std::string_view b
   }
 }
 
+namespace {
+// A regular file opened for reading, without waiting: a pipe with no writer would hold the game
+// for ever, and only a regular file is read at all.
+struct OpenFile {
+  int fd;
+  size_t size;
+};
+OpenFile OpenRegular(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    throw FileError(missing ? FileError::Kind::NotFound : FileError::Kind::Io, path,
+                    missing ? "no such file" : "cannot open for reading: " + ErrnoText());
+  }
+  const auto refuse = [&](const std::string& why) {
+    ::close(fd);
+    throw FileError(FileError::Kind::Io, path, why);
+  };
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) refuse("cannot tell what it is: " + ErrnoText());
+  if (!S_ISREG(status.st_mode)) refuse(std::string("is ") + KindOf(status) + ", not a file");
+  return {fd, static_cast<size_t>(status.st_size)};
+}
+}  // namespace
+
 std::string Files::ReadAll(const std::filesystem::path& path, size_t maxBytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::error_code error;
-    bool exists = std::filesystem::exists(path, error);
-    throw FileError(exists ? FileError::Kind::Io : FileError::Kind::NotFound, path,
-                    exists ? "cannot open for reading" : "no such file");
-  }
+  const OpenFile file = OpenRegular(path);
+  const int fd = file.fd;
+  const CloseOnExit closer{fd};
+  if (file.size > maxBytes) throw TooLarge(path, maxBytes);
   std::string content;
-  // In pieces, so a huge file (or an endless one) stops at the limit instead of filling memory.
+  content.reserve(file.size);
+  // In pieces, up to the limit: the file may grow while it is read.
   char piece[16 << 10];
-  try {
-    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
-      const size_t got = static_cast<size_t>(in.gcount());
-      if (got > maxBytes - content.size())
-        throw FileError(FileError::Kind::TooLarge, path, "longer than the " + std::to_string(maxBytes) + " bytes allowed");
-      content.append(piece, got);
-    }
-  } catch (const std::ios_base::failure&) {
-    // The stream buffer throws on a read error (a folder opens, then fails to read).
-    throw FileError(FileError::Kind::Io, path, "read failed");
+  for (;;) {
+    const ssize_t n = ::read(fd, piece, sizeof piece);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError(FileError::Kind::Io, path, "read failed: " + ErrnoText());
+    if (n == 0) return content;
+    if (static_cast<size_t>(n) > maxBytes - content.size()) throw TooLarge(path, maxBytes);
+    content.append(piece, static_cast<size_t>(n));
   }
-  if (in.bad()) throw FileError(FileError::Kind::Io, path, "read failed");
-  return content;
 }
 
 namespace {
 std::string ReadPart(const std::filesystem::path& path, size_t count, bool fromEnd) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    throw FileError(exists ? FileError::Kind::Io : FileError::Kind::NotFound, path,
-                    exists ? "cannot open for reading" : "no such file");
-  }
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw FileError(FileError::Kind::Io, path, "cannot tell its size");
-  const size_t wanted = std::min(count, size_t(size));
-  in.seekg(fromEnd ? size - std::streamoff(wanted) : 0);
+  const OpenFile file = OpenRegular(path);
+  const CloseOnExit closer{file.fd};
+  const size_t wanted = std::min(count, file.size);
   std::string part(wanted, '\0');
-  if (!in.read(part.data(), std::streamsize(wanted))) throw FileError(FileError::Kind::Io, path, "read failed");
+  size_t done = 0;
+  const off_t start = static_cast<off_t>(fromEnd ? file.size - wanted : 0);
+  while (done < wanted) {
+    const ssize_t n = ::pread(file.fd, part.data() + done, wanted - done, start + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw FileError(FileError::Kind::Io, path, "read failed: " + (n < 0 ? ErrnoText() : "the file got shorter"));
+    done += static_cast<size_t>(n);
+  }
   return part;
 }
 }  // namespace

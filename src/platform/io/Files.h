@@ -32,7 +32,10 @@ class Files {
   // Replaces the file's whole content. The bytes go to a temporary file in the same folder,
   // which is flushed to the disk and renamed over the target, and the folder is flushed after
   // the rename: after a crash or a power cut at any moment the target holds either its old
-  // content or the new one, and once this returns, the new one.
+  // content or the new one, and once this returns, the new one. Each temporary file is new,
+  // under a name of its own, made without following a link: nothing that stands at a
+  // temporary name (a link planted there, a file or folder a crash left) is written through or
+  // blocks the save, and what crashed runs left is cleared at the first save into the folder.
   static void WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
 
   // One file's whole new content, for WriteAtomicAll.
@@ -53,9 +56,13 @@ class Files {
   // missing folders, but without flushing anything to the disk: for caches, where an entry lost
   // to a power cut is only made again. A crash still leaves the old file or the new one.
   static void WriteReplacing(const std::filesystem::path& path, std::string_view bytes);
+  // Far above any file the game reads (a music clip is under 2 MB): no read is unbounded.
+  static constexpr size_t kMostBytes = 64 << 20;
   // The whole content, byte for byte (zero bytes kept). A file longer than `maxBytes` is a
-  // FileError(TooLarge), found without reading more than that.
-  static std::string ReadAll(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
+  // FileError(TooLarge), found without reading more than that. Only a regular file (or a link
+  // to one) is read: a pipe, a device or a folder at the path is a FileError(Io), found without
+  // waiting on it.
+  static std::string ReadAll(const std::filesystem::path& path, size_t maxBytes = kMostBytes);
   // The first, or the last, `count` bytes (the whole file when it is shorter): a file's headers
   // without the rest of it.
   static std::string ReadHead(const std::filesystem::path& path, size_t count);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/io/Files.h"
+#include "platform/io/PrintableText.h"
 #include "platform/io/SaveBatch.h"
 
 namespace engine {
@@ -35,19 +36,20 @@ void PreferenceStore::Load() {
       ++dropped;
   }
   if (dropped > 0)
-    std::cerr << "preferences: " << file_.string() << ": " << dropped
+    std::cerr << "preferences: " << Printable(file_.string()) << ": " << dropped
               << " entries that are neither whole numbers nor texts are left out\n";
 }
 
 // Whatever is there (a broken file, a folder) goes out of the way, so the next save can write
 // the file and a rescue still finds the old bytes.
 void PreferenceStore::SetAside(const std::string& why) {
+  lossTold_ = true;
   std::filesystem::path aside = file_;
   aside += ".damaged";
   std::error_code error;
   std::filesystem::remove_all(aside, error);
   std::filesystem::rename(file_, aside, error);
-  std::cerr << "preferences: " << file_.string() << " is damaged (" << why << "); starting empty, "
+  std::cerr << "preferences: " << Printable(file_.string()) << " is damaged (" << why << "); starting empty, "
             << (error ? "and it cannot be moved aside: " + error.message() : "the old one kept as " + aside.filename().string())
             << "\n";
 }
@@ -100,6 +102,13 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
   if (values_.erase(std::string(key)) > 0) Save();
+}
+
+void PreferenceStore::Restore(std::string_view key, int value) {
+  if (!lossTold_)
+    std::cerr << "preferences: " << Printable(file_.string()) << " was lost; its entries are put back from the saved game\n";
+  restored_ = lossTold_ = true;
+  SetInt(key, value);
 }
 
 }  // namespace engine

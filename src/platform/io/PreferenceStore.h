@@ -34,6 +34,12 @@ class PreferenceStore {
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
+  // Puts back, as SetInt stores it, an entry that was lost with the file (deleted, or damaged
+  // and set aside) and that its owner knows from elsewhere. The loss is told on stderr once,
+  // at the first entry put back, unless the damaged file was told already.
+  void Restore(std::string_view key, int value);
+  // Whether entries were put back in this run: the file had been lost.
+  bool restored() const { return restored_; }
 
   const std::filesystem::path& file() const { return file_; }
 
@@ -48,6 +54,8 @@ class PreferenceStore {
   std::filesystem::path file_;
   SaveBatch& saves_;
   Json values_ = Json::object();
+  bool restored_ = false;
+  bool lossTold_ = false;
 };
 
 }  // namespace engine

@@ -61,6 +61,27 @@ void Overlay(Json& base, const Json& node) {
 
 }  // namespace
 
+// Holds an expansion on the chain while what it makes is built. One already on the chain is a
+// loop, refused at `at` with the chain from where it began: "a.json -> b.json -> a.json".
+class ScreenBuilder::Entered {
+ public:
+  Entered(std::vector<Expansion>& chain, Expansion step, const ContentNode& at) : chain_(chain) {
+    const auto begun = std::find(chain.begin(), chain.end(), step);
+    if (begun != chain.end()) {
+      std::string loop;
+      for (auto it = begun; it != chain.end(); ++it) loop += it->shown + " -> ";
+      at.Fail("makes a loop that never ends: " + loop + step.shown);
+    }
+    chain_.push_back(std::move(step));
+  }
+  ~Entered() { chain_.pop_back(); }
+  Entered(const Entered&) = delete;
+  Entered& operator=(const Entered&) = delete;
+
+ private:
+  std::vector<Expansion>& chain_;
+};
+
 std::string ScreenBuilder::PathOf(const Object* parent, const std::string& name) {
   return parent ? parent->Path() + "/" + name : name;
 }
@@ -84,6 +105,11 @@ Object& ScreenBuilder::BuildAndBind(const std::string& fileName, const Json& nod
   }
 }
 
+Object& ScreenBuilder::BuildFile(const std::string& fileName, const Json& root, Object* parent) {
+  expanding_.push_back({fileName, nullptr, fileName});  // a builder builds once: its chain starts here
+  return BuildAndBind(fileName, root, "root", parent);
+}
+
 Json ScreenBuilder::ExpandTemplate(const std::string& fileName, const ContentNode& node, int templateDepth) const {
   const std::string name = node.Member("use").NonEmptyText();
   if (templateDepth >= kMaxTemplateDepth) node.Fail("templates use each other too deeply (at \"" + name + "\")");
@@ -105,6 +131,7 @@ Json ScreenBuilder::ExpandTemplate(const std::string& fileName, const ContentNod
 Object& ScreenBuilder::BuildInclude(const ContentNode& node, Object* parent, int templateDepth) {
   node.AllowOnly({"file", "active"});
   const std::string included = node.Member("file").NonEmptyText();
+  const Entered file(expanding_, {included, nullptr, included}, node.Member("file"));
   const Json& root = library_.RootOf(included, node.Member("file"));
   const ContentReader reader(included, root, ContentReader::Parsed());
   Object& made = BuildNode(included, reader.root().WithPath("root"), parent, templateDepth);
@@ -123,6 +150,8 @@ Object& ScreenBuilder::BuildNode(const std::string& fileName, const ContentNode&
   const ContentNode node = given.WithPath(PathOf(parent, name));
   if (node.Has("use")) {
     const ContentReader expanded(fileName, ExpandTemplate(fileName, node, templateDepth), ContentReader::Parsed());
+    const std::string used = node.Member("use").Text();
+    const Entered use(expanding_, {"", library_.TemplateSource(fileName, used), "template \"" + used + "\""}, node);
     return BuildNode(fileName, expanded.root().WithPath(given.path()), parent, templateDepth + 1);
   }
   node.AllowOnly(kNodeKeys);

@@ -27,6 +27,8 @@ class ScreenBuilder {
   // `where` names the node in messages until its own name is known ("root", a template's name).
   // When either fails, what was made is hidden (nothing in it wakes) and destroyed.
   Object& BuildAndBind(const std::string& fileName, const Json& node, const std::string& where, Object* parent);
+  // The same for the root node of a file: the file is the first of the chain of includes.
+  Object& BuildFile(const std::string& fileName, const Json& root, Object* parent);
 
  private:
   struct Made {
@@ -47,8 +49,19 @@ class ScreenBuilder {
   void BindAll();
   static std::string PathOf(const Object* parent, const std::string& name);
 
+  // One file being included or one template being used, on the way down to the node being built.
+  struct Expansion {
+    std::string file;              // an included file, or
+    const Json* usedTemplate;      // a template's node
+    std::string shown;             // how the chain names it in a message
+    bool operator==(const Expansion& other) const { return file == other.file && usedTemplate == other.usedTemplate; }
+  };
+  class Entered;
+
   ScreenLibrary& library_;
   std::vector<Made> made_;
+  // Outermost first. A file or template that comes again inside itself would repeat for ever.
+  std::vector<Expansion> expanding_;
 };
 
 }  // namespace engine::ui

@@ -186,7 +186,7 @@ Object& ScreenLibrary::Build(const std::string& fileName, Object* parent) {
   const ContentReader reader(fileName, file.json, ContentReader::Parsed());
   // Open till the templates are checked too: a screen whose file fails does not wake.
   Scene::BuildScope scope(scene_);
-  Object& root = ScreenBuilder(*this).BuildAndBind(fileName, reader.root().Member("root").json(), "root", parent);
+  Object& root = ScreenBuilder(*this).BuildFile(fileName, reader.root().Member("root").json(), parent);
   try {
     for (auto& [name, loaded] : files_) CheckTemplates(*loaded);
   } catch (...) {

@@ -23,8 +23,11 @@ void UI::OnStart() {
 }
 
 void UI::FirstTimePlay() {
-  const bool named = scene().RequireService<engine::PreferenceStore>().HasKey(key);
-  ChangeField(named ? UIField::MainMenu : UIField::Name);
+  engine::PreferenceStore& preferences = scene().RequireService<engine::PreferenceStore>();
+  // Preferences lost under a saved profile (whose marker was put back): the player had most
+  // likely named themselves, and asking again would write over the name they gave.
+  if (!preferences.HasKey(key) && preferences.restored()) preferences.Restore(key, 0);
+  ChangeField(preferences.HasKey(key) ? UIField::MainMenu : UIField::Name);
 }
 
 void UI::ChangeField(UIField field) { topScreens_.Show(field); }

@@ -23,6 +23,7 @@ class UI : public engine::Component, public engine::ui::Bindable {
   // The single-instance rule, then FirstTimePlay. Called by the start-up object.
   void OnStart();
   // The name screen until the first run's confirm has stored `key`, the main menu afterwards.
+  // `key` lost with the preferences while the profile was kept is put back: the menu too.
   void FirstTimePlay();
   void ChangeField(UIField field);
 

@@ -11,6 +11,8 @@
 #include "ui/menus/UIGeneralSetting.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/menus/UINoInternet.h"
+#include "ui/modes/UIChangeEnemyOnline.h"
+#include "ui/modes/UIOnline.h"
 
 void UIHome::Bind(engine::ui::NodeBinder& b) {
   b.Bind(oneForAllBtn, "oneForAllBtn");
@@ -54,6 +56,7 @@ void UIHome::Online() {
     return;
   }
   EnterMode(GameMode::Online, MainMenuField::Online);
+  UI::ins->mainMenu->online->changeEnemy->Show(true);
 }
 
 void UIHome::ChangeCharacter() {

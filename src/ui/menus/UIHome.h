@@ -18,8 +18,8 @@ class UIHome : public ControlUI {
   void UpdateInformation() override;
   void OnePlayer();
   void TwoPlayer();
-  // Without any network the no-connection overlay instead; the online result screens'
-  // rematch and the overlay's try-again call this too.
+  // The online mode's opponent search, or without any network the no-connection overlay; the
+  // online result screens' rematch and the overlay's try-again call this too.
   void Online();
   void Mode4();
   void ChangeCharacter();

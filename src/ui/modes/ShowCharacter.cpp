@@ -5,10 +5,22 @@
 #include "platform/ui/Widgets.h"
 #include "profile/GameManager.h"
 
-void ShowCharacter(engine::ui::Image& image, engine::ui::Text& name, int characterId) {
+namespace {
+const CharacterInformation* CatalogRow(int characterId) {
   const auto& characters = GameManager::ins->characterData.characterData;
-  if (characterId < 0 || characterId >= static_cast<int>(characters.size())) return;
-  const CharacterInformation& character = characters[static_cast<size_t>(characterId)];
-  image.SetSprite(engine::ui::widgets::Art(image.scene(), character.shopImage));
-  name.SetText(character.characterName);
+  if (characterId < 0 || characterId >= static_cast<int>(characters.size())) return nullptr;
+  return &characters[static_cast<size_t>(characterId)];
+}
+}  // namespace
+
+void ShowCharacter(engine::ui::Image& image, engine::ui::Text& name, int characterId) {
+  if (const CharacterInformation* character = CatalogRow(characterId)) {
+    ShowPortrait(image, characterId);
+    name.SetText(character->characterName);
+  }
+}
+
+void ShowPortrait(engine::ui::Image& image, int characterId) {
+  if (const CharacterInformation* character = CatalogRow(characterId))
+    image.SetSprite(engine::ui::widgets::Art(image.scene(), character->shopImage));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -71,6 +73,27 @@ TEST(ScriptedAdService, RecordsTheOtherCalls) {
   EXPECT_EQ(ads.age(), 12);
   EXPECT_EQ(ads.calls(), (std::vector<std::string>{"ShowBanner", "HideBanner", "SetAge",
                                                    "OpenRatingPage", "ShareApp"}));
+}
+
+// A headless run asks for an interstitial after every match, for hours: the list of calls keeps
+// the latest, the counts stay whole.
+TEST(ScriptedAdService, AnEndlessRunOfCallsKeepsTheLatestInOrderAndCountsThemAll) {
+  ScriptedAdService ads;
+  constexpr int kMatches = 10 * static_cast<int>(ScriptedAdService::kKeptCalls);
+  size_t most = 0;
+  for (int match = 0; match < kMatches; ++match) {
+    ads.ShowInterstitial([&ads] { ads.ShowBanner(); });
+    most = std::max(most, ads.calls().size());
+  }
+  ads.ShareApp();
+  EXPECT_EQ(ads.CountCalls("ShowInterstitial"), kMatches);
+  EXPECT_EQ(ads.CountCalls("ShowBanner"), kMatches);
+  EXPECT_EQ(ads.CountCalls("ShareApp"), 1);
+  EXPECT_EQ(ads.CountCalls("HideBanner"), 0);
+  EXPECT_EQ(most, 2 * ScriptedAdService::kKeptCalls);
+  ASSERT_GE(ads.calls().size(), ScriptedAdService::kKeptCalls);
+  const std::vector<std::string> latest(ads.calls().end() - 3, ads.calls().end());
+  EXPECT_EQ(latest, (std::vector<std::string>{"ShowInterstitial", "ShowBanner", "ShareApp"}));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <utility>
 
 #include "platform/io/Files.h"
 #include "support/TemporaryDirectory.h"
@@ -45,8 +47,10 @@ TEST(ContentReaderTest, EveryBrokenRuleNamesTheFileTheValueAndTheRule) {
       {R"({"rows":[]})", [](const ContentNode& n) { n.Member("rows").Items(3); }, "tuning.json, rows: needs at least 3 entries"},
       {R"({"c":"#12345g"})", [](const ContentNode& n) { n.Member("c").Colour(); }, "tuning.json, c: must be a colour"},
       {R"({"name":""})", [](const ContentNode& n) { n.Member("name").NonEmptyText(); }, "tuning.json, name: must not be empty"},
-      {R"({"a":{"sise":1}})", [](const ContentNode& n) { n.Member("a").AllowOnly({"size"}); },
-       "tuning.json, a.sise: is not a known setting here"},
+      {R"({"a":{"sise":1}})", [](const ContentNode& n) { n.Member("a").AllowOnly({"size", "pos"}); },
+       "tuning.json, a.sise: is not a known setting here; did you mean \"size\"?"},
+      {R"({"a":{"zoom":1}})", [](const ContentNode& n) { n.Member("a").AllowOnly({"size", "pos"}); },
+       "tuning.json, a.zoom: is not a known setting here (known: size, pos)"},
       {R"({"kind":"Circle"})",
        [](const ContentNode& n) { n.Member("kind").Named<int>({{"Box", 0}, {"Edge", 1}}); },
        "tuning.json, kind: must be one of Box, Edge, not \"Circle\""},
@@ -54,6 +58,78 @@ TEST(ContentReaderTest, EveryBrokenRuleNamesTheFileTheValueAndTheRule) {
   for (const Case& c : cases) {
     const std::string message = FailureOf(c.text, c.read);
     EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.text << " gave \"" << message << "\"";
+  }
+}
+
+// A number exactly at a bound is inside it, unless the bound is excluded; one step past is out.
+TEST(ContentReaderTest, ValuesExactlyAtABoundAreInsideIt) {
+  struct Case {
+    const char* text;
+    bool (*inside)(const ContentNode&);
+  };
+  auto passes = [](const char* text, bool (*read)(const ContentNode&)) {
+    try {
+      ContentReader reader("tuning.json", text);
+      return read(reader.root().Member("v"));
+    } catch (const ContentError&) {
+      return false;
+    }
+  };
+  const std::pair<Case, bool> cases[] = {
+      {{R"({"v":0.02})", [](const ContentNode& v) { return v.Number(NumberRange::Between(0.02, 10)) == 0.02; }}, true},
+      {{R"({"v":10})", [](const ContentNode& v) { return v.Number(NumberRange::Between(0.02, 10)) == 10; }}, true},
+      {{R"({"v":10.000001})", [](const ContentNode& v) { return v.Number(NumberRange::Between(0.02, 10)) > 0; }}, false},
+      {{R"({"v":0.0199999})", [](const ContentNode& v) { return v.Number(NumberRange::Between(0.02, 10)) > 0; }}, false},
+      {{R"({"v":0})", [](const ContentNode& v) { return v.Number(NumberRange::Positive()) >= 0; }}, false},
+      {{R"({"v":1e-300})", [](const ContentNode& v) { return v.Number(NumberRange::Positive()) > 0; }}, true},
+      {{R"({"v":1})", [](const ContentNode& v) { return v.Number(NumberRange::Fraction()) == 1; }}, true},
+      {{R"({"v":1e30})", [](const ContentNode& v) { return v.Number() == 1e30; }}, true},
+      {{R"({"v":1.0001e30})", [](const ContentNode& v) { return v.Number() > 0; }}, false},
+      {{R"({"v":64})", [](const ContentNode& v) { return v.Int(1, 64) == 64; }}, true},
+      {{R"({"v":65})", [](const ContentNode& v) { return v.Int(1, 64) > 0; }}, false},
+      {{R"({"v":1})", [](const ContentNode& v) { return v.Int(1, 64) == 1; }}, true},
+      {{R"({"v":-2147483648})", [](const ContentNode& v) { return v.Int() == INT_MIN; }}, true},
+      {{R"({"v":2147483647})", [](const ContentNode& v) { return v.Int() == INT_MAX; }}, true},
+      {{R"({"v":2147483648})", [](const ContentNode& v) { return v.Int() != 0; }}, false},
+      {{R"({"v":[1,2,3]})", [](const ContentNode& v) { return v.Items(3, 3).size() == 3; }}, true},
+      {{R"({"v":[1,2,3]})", [](const ContentNode& v) { return !v.Items(0, 2).empty(); }}, false},
+      {{R"({"v":[1,2,3]})", [](const ContentNode& v) { return !v.Items(4).empty(); }}, false},
+  };
+  for (const auto& [c, inside] : cases) EXPECT_EQ(passes(c.text, c.inside), inside) << c.text;
+}
+
+// A loader asks for the members it knows; whatever else an object it read holds is a typo,
+// refused where it stands with the member the writer most likely meant.
+TEST(ContentReaderTest, AMemberNoRuleReadIsRefusedWithTheNearestKnownOne) {
+  const auto read = [](const ContentNode& root) {
+    const ContentNode leg = root.Member("leg");
+    leg.Member("length").Float();
+    leg.Find("width");
+    for (const ContentNode& row : root.Member("rows").Items()) row.Member("x").Float();
+    root.Find("free");  // whatever it holds is taken whole
+  };
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"leg":{"lenght":1,"length":1},"rows":[]})", "tuning.json, leg.lenght: is not a known setting here; did you mean \"length\"?"},
+      {R"({"leg":{"length":1,"Width":2},"rows":[]})", "tuning.json, leg.Width: is not a known setting here; did you mean \"width\"?"},
+      {R"({"leg":{"length":1},"rows":[{"x":1},{"x":2,"y":3}]})", "tuning.json, rows[1].y: is not a known setting here; did you mean \"x\"?"},
+      {R"({"leg":{"length":1},"rows":[],"arms":{}})", "tuning.json, arms: is not a known setting here (known: leg, rows, free)"},
+      {R"({"leg":{"length":1},"rows":[],"free":{"anything":[{"at":"all"}]}})", ""},
+      {R"({"leg":{"length":1,"width":1},"rows":[{"x":1}]})", ""},
+  };
+  for (const Case& c : cases) {
+    std::string message;
+    try {
+      ContentReader reader("tuning.json", c.text);
+      read(reader.root());
+      reader.RefuseUnknownMembers();
+    } catch (const ContentError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, c.message) << c.text;
   }
 }
 

@@ -14,18 +14,13 @@ namespace {
 
 using testing_support::DiskLog;
 
-// The temporary file a save of `file` writes first.
-std::filesystem::path Temporary(const std::filesystem::path& file) {
-  return file.parent_path() / ("." + file.filename().string() + ".tmp");
-}
-
 // Without the folder's fsync after the rename, a power cut right after a save can bring the old
 // value back, or lose the file.
 TEST(FilesDurability, TheFolderIsFlushedAfterTheRename) {
   testing_support::TemporaryDirectory dir;
   DiskLog::Listen();
   Files::WriteAtomic(dir / "Coin Key", "12");
-  EXPECT_EQ(DiskLog::Stop(), (std::vector<std::string>{DiskLog::Fsync(Temporary(dir / "Coin Key")),
+  EXPECT_EQ(DiskLog::Stop(), (std::vector<std::string>{DiskLog::FsyncOfTemporary(dir / "Coin Key"),
                                                         DiskLog::Rename(dir / "Coin Key"), DiskLog::Fsync(dir.path())}));
   EXPECT_EQ(Files::ReadAll(dir / "Coin Key"), "12");
 }
@@ -44,8 +39,8 @@ TEST(FilesDurability, ABatchFlushesEachChangedFileThenRenamesThemThenFlushesTheF
   DiskLog::Listen();
   saves.Flush();
   EXPECT_EQ(DiskLog::Stop(), (std::vector<std::string>{
-                                DiskLog::Fsync(Temporary(dir / "Coin Key")), DiskLog::Fsync(Temporary(dir / "Daimond Key")),
-                                DiskLog::Fsync(Temporary(dir / "Music Key")), DiskLog::Rename(dir / "Coin Key"),
+                                DiskLog::FsyncOfTemporary(dir / "Coin Key"), DiskLog::FsyncOfTemporary(dir / "Daimond Key"),
+                                DiskLog::FsyncOfTemporary(dir / "Music Key"), DiskLog::Rename(dir / "Coin Key"),
                                 DiskLog::Rename(dir / "Daimond Key"), DiskLog::Rename(dir / "Music Key"),
                                 DiskLog::Fsync(dir.path())}));
   EXPECT_EQ(Files::ReadAll(dir / "Coin Key"), "13");

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "platform/io/SaveBatch.h"
+#include "support/EndsWithin.h"
 #include "support/TemporaryDirectory.h"
 
 namespace engine {
@@ -89,6 +93,111 @@ TEST(Files, AFileLongerThanTheReaderAllowsIsTooLarge) {
     FAIL() << "a file past the limit was read";
   } catch (const FileError& e) {
     EXPECT_EQ(e.kind(), FileError::Kind::TooLarge);
+    EXPECT_NE(std::string(e.what()).find("longer than the 39999 bytes allowed"), std::string::npos) << e.what();
+  }
+}
+
+// A pipe with no writer, a device, a folder: none is a saved file, and none may hold the game.
+TEST(Files, OnlyARegularFileIsReadAndNothingElseIsWaitedOn) {
+  TemporaryDirectory dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir / "folder");
+  std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
+  Files::WriteAtomic(dir / "file", "12");
+  std::filesystem::create_symlink(dir / "file", dir / "link");
+  ASSERT_TRUE(testing_support::EndsWithin(5, [&] { Files::ReadAll(dir / "pipe"); })) << "the read waits on the pipe";
+  ASSERT_TRUE(testing_support::EndsWithin(5, [&] { Files::ReadAll("/dev/zero", 1 << 20); }));
+
+  struct Case {
+    std::filesystem::path path;
+    FileError::Kind kind;
+    const char* says;
+  };
+  const Case cases[] = {
+      {dir / "pipe", FileError::Kind::Io, "is a named pipe, not a file"},
+      {"/dev/zero", FileError::Kind::Io, "is a device, not a file"},
+      {dir / "folder", FileError::Kind::Io, "is a folder, not a file"},
+      {dir / "dangling", FileError::Kind::NotFound, "no such file"},
+      {dir / "file" / "below", FileError::Kind::NotFound, "no such file"},
+  };
+  for (const Case& c : cases) {
+    try {
+      Files::ReadAll(c.path, 1 << 20);
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.kind(), c.kind) << c.path;
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(Files::ReadAll(dir / "link"), "12") << "a link to a file reads as the file";
+}
+
+// Whatever stands at the name a save would once write its temporary under (a link planted
+// there, a file or folder a crash left), the save neither writes through it nor fails on it.
+TEST(Files, NothingAtATemporaryNameIsWrittenThroughOrStopsTheSave) {
+  TemporaryDirectory dir, elsewhere;
+  const auto target = dir / "Coin Key";
+  const auto temporary = dir / ".Coin Key.tmp";
+  const auto outside = elsewhere / "precious";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a link to a file outside", [&] { std::filesystem::create_symlink(outside, temporary); }},
+      {"a link to nowhere", [&] { std::filesystem::create_symlink(elsewhere / "nothing", temporary); }},
+      {"a folder", [&] {
+         std::filesystem::create_directory(temporary);
+         Files::WriteAtomic(temporary / "inside", "x");
+       }},
+      {"a file", [&] { Files::WriteAtomic(temporary, "stale"); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    Files::WriteAtomic(outside, "keep me");
+    std::filesystem::remove_all(temporary);
+    make();
+    Files::WriteAtomic(target, "12");
+    EXPECT_EQ(Files::ReadAll(target), "12");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(target)));
+    EXPECT_EQ(Files::ReadAll(outside), "keep me");
+    EXPECT_FALSE(Files::Exists(elsewhere / "nothing"));
+  }
+}
+
+// What a save killed before its rename leaves is cleared at the next start's first save there:
+// the old fixed name beside its file, and the temporaries of processes that are gone. Another
+// file that only looks alike is left alone.
+TEST(Files, TemporariesLeftByKilledSavesAreClearedAtTheFirstSave) {
+  TemporaryDirectory dir;
+  // Written by hand: the first save into the folder is the one that clears it.
+  const auto plant = [&](const char* name, const char* bytes) { std::ofstream(dir / name) << bytes; };
+  plant("Coin Key", "1");
+  plant("Name Key", "Ana");
+  plant(".notes.tmp", "not a save's");
+  plant(".Music Key.1-1.tmp", "a running save's");  // process 1 runs
+  plant(".Daimond Key.999999999-5.tmp", "7");
+  std::filesystem::create_directory(dir / ".Coin Key.tmp");
+  std::filesystem::create_symlink(dir / "Name Key", dir / ".Name Key.999999999-4.tmp");
+  const std::string kept[] = {"Coin Key", "Name Key", ".notes.tmp", ".Music Key.1-1.tmp"};
+  Files::WriteAtomic(dir / "Coin Key", "2");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(Files::ReadAll(dir / "Name Key"), "Ana");
+}
+
+// A path can be any length and hold any bytes; the message stays one readable line.
+TEST(Files, AMessageShowsAPathAsPrintableTextCutShort) {
+  TemporaryDirectory dir;
+  const std::string name = std::string("bad\x01\x1B[31mname") + std::string(100000, 'a');
+  try {
+    Files::ReadAll(dir / name);
+    FAIL() << "a path too long to open was read";
+  } catch (const FileError& e) {
+    const std::string message = e.what();
+    EXPECT_LT(message.size(), 400u) << message.size();
+    EXPECT_NE(message.find("bad\\x01\\x1B[31m"), std::string::npos) << message;
+    EXPECT_NE(message.find("aaa...: "), std::string::npos) << message;
   }
 }
 

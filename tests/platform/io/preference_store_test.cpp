@@ -125,6 +125,38 @@ TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsSetAsideOnce) {
   EXPECT_EQ(Reopened().GetInt("b"), 2);
 }
 
+// Entries lost with the file and known from elsewhere are put back; the loss is told once, and
+// not again after a damaged file was told.
+TEST_F(PreferenceStoreTest, EntriesPutBackAfterALossAreToldOnceAndStored) {
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "deleted");
+    std::filesystem::remove(file);
+    if (damaged) Files::WriteAtomic(file, "{\"marker\":");
+    testing::internal::CaptureStderr();
+    PreferenceStore store(file, saves);
+    EXPECT_FALSE(store.restored());
+    store.Restore("profile", 0);
+    store.Restore("sound", 0);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+    EXPECT_NE(messages.find(damaged ? "is damaged" : "was lost"), std::string::npos) << messages;
+    EXPECT_TRUE(store.restored());
+    PreferenceStore again = Reopened();
+    EXPECT_TRUE(again.HasKey("profile") && again.HasKey("sound"));
+    EXPECT_FALSE(again.restored());
+  }
+}
+
+// Editors that mark a file as UTF-8 put the mark first; the store reads past it like every
+// content file.
+TEST_F(PreferenceStoreTest, AByteOrderMarkAtTheStartIsReadPast) {
+  Files::WriteAtomic(file, "\xEF\xBB\xBF{\"Profile Created\": 0}");
+  testing::internal::CaptureStderr();
+  PreferenceStore store(file, saves);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(store.HasKey("Profile Created"));
+}
+
 TEST_F(PreferenceStoreTest, UnwritableFolderKeepsTheValueForThisRun) {
   PreferenceStore store(dir / "no such folder" / "preferences.json", saves);
   testing::internal::CaptureStderr();

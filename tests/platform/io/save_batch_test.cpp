@@ -43,7 +43,7 @@ TEST_F(SaveBatchTest, NothingReachesTheDiskBeforeTheFlushAndThenEachFileHoldsIts
 // Disk full, a read-only or vanished folder: the one file is reported and given up for this
 // batch; the rest of the batch is written, and the next change of that value tries again.
 TEST_F(SaveBatchTest, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
-  std::filesystem::create_directory(dir / ".Coin Key.tmp");  // the temporary cannot be made
+  std::filesystem::create_directory(dir / "Coin Key");  // the new file cannot be renamed over it
   saves.Put(dir / "Coin Key", "7");
   saves.Put(dir / "Name Key", "Ana");
   saves.Put(dir / "gone" / "Music Key", "0");
@@ -54,10 +54,11 @@ TEST_F(SaveBatchTest, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) 
   EXPECT_NE(messages.find("cannot save \"Coin Key\""), std::string::npos) << messages;
   EXPECT_NE(messages.find("cannot save \"Music Key\""), std::string::npos) << messages;
   EXPECT_EQ(Files::ReadAll(dir / "Name Key"), "Ana");
-  EXPECT_FALSE(Files::Exists(dir / "Coin Key"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Coin Key"));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"Coin Key", "Name Key"})) << "no temporary file is left";
   EXPECT_TRUE(saves.empty());
 
-  std::filesystem::remove(dir / ".Coin Key.tmp");
+  std::filesystem::remove(dir / "Coin Key");
   saves.Put(dir / "Coin Key", "8");
   saves.Flush();
   EXPECT_EQ(Files::ReadAll(dir / "Coin Key"), "8");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -226,7 +227,7 @@ TEST_F(ScreenLibraryTest, FaultsInTheFileItselfAreNamedToo) {
     const char* message;
   };
   const Case cases[] = {
-      {R"({"root": {"name": "a", "imgae": "x.svg"}})", "bad.json, a.imgae: is not a known setting here"},
+      {R"({"root": {"name": "a", "imgae": "x.svg"}})", "bad.json, a.imgae: is not a known setting here; did you mean \"image\"?"},
       {R"({"root": {"name": "a", "component": "Nope"}})", "bad.json, a.component: names no component the game knows"},
       {R"({"root": {"name": "a", "text": {"style": "huge"}}})", "bad.json, a.text.style: names no text style \"huge\""},
       {R"({"root": {"name": "a", "use": "bigButton", "with": {"label": "x"}}})", "bad.json, a.with: needs \"key\""},
@@ -234,13 +235,13 @@ TEST_F(ScreenLibraryTest, FaultsInTheFileItselfAreNamedToo) {
        "bad.json, a.with.colour: is not a setting of the template"},
       {R"({"root": {"name": "a", "children": [{"file": "gone.json"}]}})", "bad.json, a.children[0].file: gone.json cannot be read"},
       {R"({"templates": {"loop": {"name": "l", "use": "loop"}}, "root": {"name": "a", "children": [{"name": "b", "use": "loop"}]}})",
-       "bad.json, a/b: templates use each other too deeply"},
+       "bad.json, a/b: makes a loop that never ends: template \"loop\" -> template \"loop\""},
       {R"({"root": {"name": "a/b"}})", "bad.json, root.name: must not hold '/' or '#'"},
       {R"({"root": {"name": "a", "rect": {"anchor": "middle"}}})", "bad.json, a.rect.anchor: must be one of center"},
       {R"({"root": {"name": "a", "button": {"hotkey": "ctrl"}}})", "bad.json, a.button.hotkey: names no key"},
       {R"({"root": {"name": "a", "button": {"hotkey": ["m", "ctrl"]}}})", "bad.json, a.button.hotkey[1]: names no key"},
       {R"({"root": {"name": "a", "button": {"hotkey": []}}})", "bad.json, a.button.hotkey: needs at least 1 entry"},
-      {R"({"rooot": {}})", "bad.json, rooot: is not a known setting here"},
+      {R"({"rooot": {}})", "bad.json, rooot: is not a known setting here; did you mean \"root\"?"},
       {R"({"imports": ["gone.json"], "root": {"name": "a"}})", "bad.json, imports[0]: gone.json cannot be read"},
       {R"({"imports": ["common.json"], "root": {"name": "a"}})", "bad.json, imports[0]: common.json is shared by every file"},
       {R"({"root": {"name": "a", "skeleton": "skeletons/gone.json"}})", "bad.json, a.skeleton: skeletons/gone.json cannot be read"},
@@ -321,6 +322,54 @@ TEST_F(ScreenLibraryTest, ABrokenSkeletonOrAFieldMissingInsideAPieceIsNamed) {
     Write("reward.json", c.reward);
     const std::string message = FailureOf("reward.json");
     EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.skeleton << " gave \"" << message << "\"";
+  }
+}
+
+// A file that includes itself, files that include each other, a template that uses itself: each
+// would nest without end. Through repeats and templates too, the loop is refused at once, with
+// the files and templates it runs through.
+TEST_F(ScreenLibraryTest, LoopsOfIncludesAndTemplatesAreRefusedAtOnceNamingTheLoop) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> files;  // a.json is built
+    const char* message;
+  };
+  const Case cases[] = {
+      {{{"a.json", R"({"root": {"name": "a", "children": [{"file": "a.json"}]}})"}},
+       "a.json, a.children[0].file: makes a loop that never ends: a.json -> a.json"},
+      {{{"a.json", R"({"root": {"name": "a", "children": [{"name": "x"}, {"file": "b.json"}]}})"},
+        {"b.json", R"({"root": {"name": "b", "children": [{"file": "a.json", "active": false}]}})"}},
+       "b.json, a/b.children[0].file: makes a loop that never ends: a.json -> b.json -> a.json"},
+      {{{"a.json", R"({"root": {"name": "a", "children": [{"repeat": 3, "nodes": [{"name": "r{i}"}, {"file": "b.json"}]}]}})"},
+        {"b.json", R"({"root": {"name": "b", "children": [{"file": "a.json"}]}})"}},
+       "b.json, a/b.children[0].file: makes a loop that never ends: a.json -> b.json -> a.json"},
+      {{{"a.json", R"({"templates": {"t": {"name": "t", "children": [{"file": "a.json"}]}}, "root": {"name": "a", "use": "t"}})"}},
+       "a.json, a.children[0].file: makes a loop that never ends: a.json -> template \"t\" -> a.json"},
+      {{{"a.json", R"({"templates": {"t": {"name": "t", "children": [{"name": "u", "use": "u"}]},
+                                    "u": {"name": "u", "children": [{"repeat": 2, "nodes": [{"name": "t{i}", "use": "t"}]}]}},
+                      "root": {"name": "a", "use": "t"}})"}},
+       "a.json, a/u/t0: makes a loop that never ends: template \"t\" -> template \"u\" -> template \"t\""},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [name, text] : c.files) Write(name, text);
+    EXPECT_EQ(FailureOf("a.json"), c.message) << c.files.front().second;
+  }
+}
+
+// A file that is there but broken stops the build that includes it, naming the file and the fault.
+TEST_F(ScreenLibraryTest, ABrokenIncludedFileIsNamedWithItsFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"root": {"name": "panel", "imgae": "x.svg"}})",
+       "panel.json, menu/panel.imgae: is not a known setting here; did you mean \"image\"?"},
+      {R"({"root": {"name": "panel",)", "menu.json, menu.children[5].file: panel.json is not valid JSON"},
+      {R"({"rot": {"name": "panel"}})", "panel.json, rot: is not a known setting here; did you mean \"root\"?"},
+      {R"({"root": {"name": "panel", "rect": {"size": [1, "2"]}}})", "panel.json, menu/panel.rect.size[1]: must be"},
+  };
+  for (const auto& [panel, message] : cases) {
+    Write("panel.json", panel);
+    Menu::awoken = 0;
+    const std::string failure = FailureOf("menu.json");
+    EXPECT_EQ(failure.rfind(message, 0), 0u) << panel << " gave \"" << failure << "\"";
+    EXPECT_EQ(Menu::awoken, 0) << "the screen including the broken file woke up";
   }
 }
 

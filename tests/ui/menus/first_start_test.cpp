@@ -1,7 +1,12 @@
 // The first start: the name and age screen, and what every later start opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "MenuWalk.h"
 #include "platform/ads/ScriptedAdService.h"
@@ -50,6 +55,37 @@ TEST(FirstStartTest, AProfileWhoseNameWasNeverConfirmedShowsTheNameScreenAgain) 
   EXPECT_FALSE(game.IsActive("UI/mainMenu"));
   EXPECT_EQ(GameManager::ins->Coin(), 40);  // the profile was loaded, not made anew
   EXPECT_EQ(GameManager::ins->Name(), "NoName");
+}
+
+// The preferences hold the first-run markers only. Lost (deleted, or damaged and set aside)
+// under a saved profile, they must not bring the name screen back, whose confirm would write
+// over the name: the player goes home with their name, told in one line.
+TEST(FirstStartTest, LostOrDamagedPreferencesKeepTheNameAndGoHome) {
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> losses[] = {
+      {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+      {"damaged", [](const std::filesystem::path& file) { std::ofstream(file) << "{\"Profile Cre"; }},
+  };
+  for (const auto& [loss, lose] : losses) {
+    SCOPED_TRACE(loss);
+    GameHarness game;
+    ConfirmName(game, "Ana", "12");
+    GameManager::ins->SetCoin(40);
+    testing::internal::CaptureStderr();
+    game.Restart([&] { lose(game.dataDirectory() / "preferences.json"); });
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+    EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+    EXPECT_FALSE(game.IsActive("UI/name"));
+    EXPECT_EQ(GameManager::ins->Name(), "Ana");
+    EXPECT_EQ(GameManager::ins->Coin(), 40);
+    EXPECT_TRUE(Named(game));
+
+    testing::internal::CaptureStderr();
+    game.Restart();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "every marker is back on disk";
+    EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
+    EXPECT_EQ(game.StoredText("Name Key"), "Ana");
+  }
 }
 
 struct AgeCase {

@@ -59,15 +59,15 @@ TEST_F(AtHome, TwoPlayerLeadsToTheTwoPlayerSetUp) {
   EXPECT_EQ(GameController::ins->gameMode, GameMode::TwoPlayer);
 }
 
-TEST_F(AtHome, BothMissionButtonsOpenTheMissionsOverHomeAndBackClosesThem) {
+TEST_F(AtHome, BothMissionButtonsOpenTheMissionsOverHomeAndCloseClosesThem) {
   for (const char* button : {"UI/mainMenu/generalSetting/missionBtn", "UI/mainMenu/generalSetting/missionBtn2"}) {
     ASSERT_TRUE(game.Tap(button));
     EXPECT_TRUE(game.IsActive("UI/mainMenu/mission"));
     EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));  // underneath
-    EXPECT_EQ(game.Text("UI/mainMenu/mission/panel/body"), "Coming soon!");
+    EXPECT_TRUE(game.IsActive("UI/mainMenu/mission/content/Content/missionPrfb0"));
     // The overlay is modal: home cannot be tapped through it.
     EXPECT_FALSE(game.Tap("UI/mainMenu/home/rumbleBtn"));
-    ASSERT_TRUE(game.Tap("UI/mainMenu/mission/backBtn"));
+    ASSERT_TRUE(game.Tap("UI/mainMenu/mission/closeBtn"));
     EXPECT_FALSE(game.IsActive("UI/mainMenu/mission"));
     EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
     EXPECT_TRUE(game.IsActive("UI/mainMenu/generalSetting"));
@@ -111,16 +111,17 @@ TEST_F(Connection, TryAgainOnceConnectedGoesOnline) {
   EXPECT_EQ(GameController::ins->gameMode, GameMode::Online);
 }
 
-TEST_F(Connection, OnlineWhileConnectedGoesToTheOnlineScreenAndBack) {
+TEST_F(Connection, OnlineWhileConnectedOpensTheOpponentSearchAlone) {
   online = true;
   ASSERT_TRUE(game.Tap("UI/mainMenu/home/onlineBtn"));
   EXPECT_FALSE(game.IsActive("UI/mainMenu/noInternet"));
-  EXPECT_TRUE(game.IsActive("UI/mainMenu/online"));
+  EXPECT_TRUE(game.IsActive("UI/mainMenu/online/changeEnemy"));
+  EXPECT_FALSE(game.IsActive("UI/mainMenu/online/win"));
+  EXPECT_FALSE(game.IsActive("UI/mainMenu/online/lose"));
+  EXPECT_FALSE(game.IsActive("UI/mainMenu/home"));
   EXPECT_FALSE(game.IsActive("UI/mainMenu/general"));
   EXPECT_FALSE(game.IsActive("UI/mainMenu/generalSetting"));
   EXPECT_EQ(GameController::ins->gameMode, GameMode::Online);
-  ASSERT_TRUE(game.Tap("UI/mainMenu/online/backBtn"));
-  EXPECT_TRUE(game.IsActive("UI/mainMenu/home"));
 }
 
 // The menu's refresh (every return from a match) chooses home, closes both overlays and asks

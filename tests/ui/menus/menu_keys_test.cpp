@@ -96,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"Rumble", {Down, Right, Down}, "home/rumbleBtn", "rumble", "backBtn"},
                       ScreenCase{"Characters", {Down, Down, Down}, "home/changeCharacterBtn", "changeCharacter",
                                  "changeCharacterCoin/content/Content/characterImage0/buyBtn"},
-                      ScreenCase{"Missions", {Down, Down, Down, Down}, "generalSetting/missionBtn2", "mission", "backBtn"},
+                      // The missions start on the first row's coin claim.
+                      ScreenCase{"Missions", {Down, Down, Down, Down}, "generalSetting/missionBtn2", "mission",
+                                 "content/Content/missionPrfb0/normalClaimBtn"},
                       ScreenCase{"NoConnection", {Down, Right}, "home/onlineBtn", "noInternet", "tryAgainBtn"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -162,9 +162,9 @@ TEST_P(ScreenFitting, TheOverlaysAndTheModeScreensFitTheScreen) {
 
   ASSERT_TRUE(game.Tap("UI/mainMenu/generalSetting/missionBtn2"));
   ExpectOnScreenApart({"UI/mainMenu/mission/panel/title", "UI/mainMenu/mission/panel/icon",
-                       "UI/mainMenu/mission/panel/body", "UI/mainMenu/mission/backBtn"});
+                       "UI/mainMenu/mission/content", "UI/mainMenu/mission/closeBtn"});
   game.Screenshot(Shot("missions"));
-  ASSERT_TRUE(game.Tap("UI/mainMenu/mission/backBtn"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/mission/closeBtn"));
 
   ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
   ExpectOnScreenApart({"UI/mainMenu/rumble/panel/title", "UI/mainMenu/rumble/panel/icon",
