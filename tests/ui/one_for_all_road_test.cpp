@@ -128,6 +128,11 @@ TEST_P(OneForAllRoadTest, ClimbsAFloorLosesTheNextAtTheClockAndTheTowerStartsAga
   ASSERT_TRUE(game.Tap(kPause + "/closeBtn"));
   ASSERT_TRUE(game.WaitFor(kLose, 6));
   EXPECT_EQ(profile.OneForAllFloor(), 0);
+  // A row for each of the player's missions, in their order.
+  const auto& missions = profile.Missions();
+  for (size_t i = 0; i < missions.size(); ++i)
+    EXPECT_EQ(game.Text(kLose + "/content/Content/questObj" + std::to_string(i) + "/missionNameTxt"),
+              profile.missionData.missionData.at(missions[i].id).missionName) << i;
   game.WaitReal(0.5);
   Shot("11_lose");
 

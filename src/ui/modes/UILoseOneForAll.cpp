@@ -8,7 +8,10 @@
 #include "ui/menus/UIGeneralSetting.h"
 #include "ui/menus/UIMainMenu.h"
 
-void UILoseOneForAll::Bind(engine::ui::NodeBinder& b) { b.Bind(backBtn, "backBtn"); }
+void UILoseOneForAll::Bind(engine::ui::NodeBinder& b) {
+  b.Bind(backBtn, "backBtn");
+  missions.Bind(b, "content", "questObj");
+}
 
 void UILoseOneForAll::Awake() { backBtn->onClick.AddListener(*this, [this] { Back(); }); }
 
@@ -16,6 +19,7 @@ void UILoseOneForAll::UpdateInformation() {
   ControlUI::UpdateInformation();
   UI::ins->mainMenu->generalSetting->Show(false);
   UI::ins->mainMenu->general->Show(false);
+  missions.Show();
 }
 
 void UILoseOneForAll::Back() {
