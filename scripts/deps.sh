@@ -7,8 +7,9 @@ set -euo pipefail
 
 build=(cmake g++ make pkg-config libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libvorbis-dev libzstd-dev nlohmann-json3-dev)
-# The game draws its text with these, read at their Debian paths.
-fonts=(fonts-league-spartan fonts-dejavu-core)
+# The game draws its text with these, read at their Debian paths: its own font, then DejaVu
+# (Cyrillic, Greek) and Droid Sans Fallback (Chinese, Japanese, Korean; 1.8 MB) for the rest.
+fonts=(fonts-league-spartan fonts-dejavu-core fonts-droid-fallback)
 # The tests, and the validators of the menu entry and the metainfo.
 tests=(libgtest-dev libgmock-dev desktop-file-utils appstream)
 case "${1:-}" in

@@ -6,7 +6,10 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollow.h"
+#include "platform/render/SpriteCache.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scene/BackdropHolder.h"
+#include "scene/DustPuffs.h"
 #include "builders/arenas/ArenaBuilder.h"
 #include "builders/arenas/ArenaCatalog.h"
 #include "builders/fighters/FighterTuning.h"
@@ -17,6 +20,25 @@ using engine::Object;
 namespace {
 constexpr float kCameraSize = 3.6f;
 constexpr float kCameraZ = -10;
+constexpr int kDustPuffs = 16;  // enough for four hard landings in the air at once
+constexpr int kDustOrder = 15;  // over the fighters: the dust is kicked up in front of them
+
+DustPuffs& CreateDust(engine::Scene& scene, const FighterTuning& tuning) {
+  Object& root = scene.CreateObject("Dust");
+  auto& dust = root.AddComponent<DustPuffs>();
+  dust.minSpeed = tuning.dustSpeed;
+  dust.fullSpeed = tuning.fullDustSpeed;
+  auto* art = scene.GetService<engine::SpriteCache>();
+  for (int i = 0; i < kDustPuffs; ++i) {
+    Object& puff = scene.CreateObject("Puff", &root);
+    auto& picture = puff.AddComponent<engine::SpriteRenderer>();
+    picture.sortingOrder = kDustOrder;
+    if (art) picture.sprite = art->Load("fx/dust.svg");
+    puff.SetActive(false);
+    dust.puffs.emplace_back(picture);
+  }
+  return dust;
+}
 
 Object& HiddenArena(engine::Scene& scene, const ArenaCatalog& arenas, int map, int variant, const ArenaOptions& options,
                     const std::string& name) {
@@ -45,15 +67,16 @@ GameController& CreateMatchService(engine::Scene& scene, const std::string& cont
   controller.oneForAllView = {arenas.oneForAllViewSize, arenas.oneForAllViewCentreY};
 
   // The backdrops hang under the camera, so wherever the follow and the shake take the view no
-  // side of it is bare: the screen fitting (MultiScreen) sizes their holder by the camera and
-  // stretches each picture to the view's width; the holder keeps them standing on the ground
-  // until the camera climbs past their top (BackdropHolder). No sideways parallax: with exactly
-  // the view's width, any drift would bare an edge. The arenas' earth covers what lies below.
+  // side of it is bare: their holder scales the one shown evenly to the view and keeps it
+  // standing on the ground (BackdropHolder). No sideways parallax: at the view's width, any
+  // drift would bare an edge. The arenas' earth covers what lies below.
   Object& backdrops = scene.CreateObject("Backdrops", &camera);
-  backdrops.AddComponent<BackdropHolder>().groundY = arenas.backdropGround;
+  auto& holder = backdrops.AddComponent<BackdropHolder>();
+  holder.groundY = arenas.backdropGround;
 
+  const engine::Handle<DustPuffs> dust(CreateDust(scene, tuning));
   ArenaOptions single;
-  single.onFloor = [](Object& floor) { floor.AddComponent<Ground>(); };
+  single.onFloor = [dust](Object& floor) { floor.AddComponent<Ground>().dust = dust; };
   ArenaOptions fourBouts = single;
   fourBouts.layout = ArenaLayout::OneForAll;
   for (int map = 0; map < static_cast<int>(arenas.arenas.size()); ++map) {
@@ -67,6 +90,7 @@ GameController& CreateMatchService(engine::Scene& scene, const std::string& cont
     Object& backdrop = BuildArenaBackground(scene, arenas, map, &backdrops);
     backdrop.SetActive(false);
     controller.bgs.emplace_back(backdrop);
+    holder.backdrops.push_back({backdrop.GetComponent<engine::SpriteRenderer>(), arenas.arenas[map].sky});
   }
   return controller;
 }

@@ -6,6 +6,7 @@
 #include "ui/hud/UIOnlineIngame.h"
 #include "ui/hud/UIOutOnline.h"
 #include "ui/hud/UIPause.h"
+#include "ui/hud/UIPointMoment.h"
 #include "ui/hud/UIReady.h"
 #include "ui/hud/UIRumbleIngame.h"
 #include "ui/hud/UITwoPlayerIngame.h"
@@ -83,6 +84,7 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIReady>("UIReady");
   library.RegisterComponent<UITwoPlayerIngame>("UITwoPlayerIngame");
   library.RegisterComponent<UIPause>("UIPause");
+  library.RegisterComponent<UIPointMoment>("UIPointMoment");
   library.RegisterComponent<UIOnlineIngame>("UIOnlineIngame");
   library.RegisterComponent<UIOneForAllIngame>("UIOneForAllIngame");
   library.RegisterComponent<UIRumbleIngame>("UIRumbleIngame");

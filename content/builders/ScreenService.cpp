@@ -4,7 +4,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/io/ContentError.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenLibrary.h"
 #include "scene/MultiScreen.h"
@@ -34,10 +33,5 @@ UI& CreateScreens(engine::Scene& scene, GameController& match) {
   fitting.scaler = canvas;
   fitting.screenSize = canvas->settings().designSize;
   fitting.UICamera = &root;
-  for (const auto& backdrop : match.bgs)
-    if (engine::Object* o = backdrop.get())
-      if (auto* picture = o->GetComponent<engine::SpriteRenderer>()) fitting.bgs.emplace_back(picture);
-  // The backdrops share one holder under the camera.
-  if (!match.bgs.empty() && match.bgs.front()) fitting.bgRoot = match.bgs.front()->parent();
   return *ui;
 }

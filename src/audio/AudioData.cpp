@@ -17,9 +17,11 @@ AudioData AudioData::Read(const engine::ContentReader& file) {
     const ClipType type = row.Member("type").Named<ClipType>(
         {{"click", ClipType::click}, {"score", ClipType::score}, {"diamond", ClipType::diamond},
          {"coin", ClipType::coin}, {"bell", ClipType::bell}, {"slotwin", ClipType::slotwin},
-         {"win", ClipType::win}, {"lose", ClipType::lose}, {"spin", ClipType::spin},
-         {"tick", ClipType::tick}});
-    data.clips.push_back(Effect{type, row.Member("clip").NonEmptyText(), row.Member("volume").Float(engine::NumberRange::Fraction())});
+         {"win", ClipType::win}, {"lose", ClipType::lose}, {"spin", ClipType::spin}, {"kick", ClipType::kick},
+         {"thud", ClipType::thud}, {"pop", ClipType::pop}, {"tick", ClipType::tick}});
+    Effect effect{type, row.Member("clip").NonEmptyText(), row.Member("volume").Float(engine::NumberRange::Fraction())};
+    if (row.Has("every")) effect.every = row.Member("every").Float(engine::NumberRange::Between(0, 10));
+    data.clips.push_back(effect);
   }
   constexpr std::array<const char*, 6> kMusicNames = {"OneForAll", "MainMenu", "Online", "Rumble", "TwoPlayer", "Ingame"};
   const auto music = root.Member("music").Items(kMusicNames.size(), kMusicNames.size());  // one row per music
@@ -42,7 +44,7 @@ void AudioData::ApplyTo(AudioManager& manager) const {
   manager.key = key;
   manager.maxAudioSource = maxAudioSource;
   manager.listClip.clear();
-  for (const Effect& e : clips) manager.listClip.push_back(ClipInfor{e.type, clipOf(e.clip), e.volume});
+  for (const Effect& e : clips) manager.listClip.push_back(ClipInfor{e.type, clipOf(e.clip), e.volume, e.every});
   manager.listMusic.clear();
   for (const Music& m : music) manager.listMusic.push_back(BGMusicInfor{m.type, clipOf(m.clip), m.volumn});
   if (!manager.musicAudio) manager.musicAudio = engine::Handle<engine::MusicPlayer>(manager.object().AddComponent<engine::MusicPlayer>());

@@ -16,6 +16,7 @@ struct AudioData {
     ClipType type = ClipType::click;
     std::string clip;
     float volume = 1;
+    float every = 0;  // "every": the least real seconds between two plays; absent or 0, no limit
   };
   struct Music {
     BgMusicType type = BgMusicType::MainMenu;

@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 
+#include <algorithm>
 #include <cassert>
 #include <iostream>
 
@@ -89,7 +90,21 @@ void AudioManager::PlayAudioClip(const engine::AudioClip* clip, float volume, bo
 
 void AudioManager::PlayAudioClip(ClipType type, bool isLoop) {
   const ClipInfor& info = GetClip(type);
-  PlayAudioClip(info.clip, info.volume, isLoop);
+  if (DueNow(info)) PlayAudioClip(info.clip, info.volume, isLoop);
+}
+
+void AudioManager::PlayAudioClip(ClipType type, float loudness) {
+  const ClipInfor& info = GetClip(type);
+  if (DueNow(info)) PlayAudioClip(info.clip, info.volume * std::clamp(loudness, 0.0f, 1.0f), false);
+}
+
+bool AudioManager::DueNow(const ClipInfor& info) {
+  if (info.every <= 0 || !isMusicOn) return true;
+  const double now = scene().clock().realtime();
+  const auto last = lastPlayed_.find(info.type);
+  if (last != lastPlayed_.end() && now - last->second < info.every) return false;
+  lastPlayed_[info.type] = now;
+  return true;
 }
 
 const ClipInfor& AudioManager::GetClip(ClipType type) const {

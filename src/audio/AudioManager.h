@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ class AudioManager : public engine::Component {
   // Nothing with sound off or every player busy. A looping clip becomes the player's own,
   // anything else a one-shot.
   void PlayAudioClip(const engine::AudioClip* clip, float volume, bool isLoop);
+  // The row's clip at its volume. A row with a least interval (`every`) plays at most once in
+  // that much real time: a play sooner is dropped.
   void PlayAudioClip(ClipType type, bool isLoop);
+  // Once, at `loudness` (0 to 1) of the row's volume: a soft hit sounds softer.
+  void PlayAudioClip(ClipType type, float loudness);
   // The first row of that type, else the table's first row.
   const ClipInfor& GetClip(ClipType type) const;
   // Nothing with sound off (musicType stays as it was).
@@ -61,6 +66,10 @@ class AudioManager : public engine::Component {
   void StopAudio(ClipType type);
 
  private:
+  // Whether a row with a least interval may play now; remembers the play when it may.
+  bool DueNow(const ClipInfor& info);
+
   bool isMusicOn = true;
   bool isVibrationOn = true;
+  std::map<ClipType, double> lastPlayed_;  // real time of the last play, rows with an interval only
 };

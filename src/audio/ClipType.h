@@ -12,5 +12,8 @@ enum class ClipType : int32_t {
   win = 6,
   lose = 7,
   spin = 8,     // the multiplier spin; loops until stopped by type
-  tick = 9,     // each of the last seconds of the one-for-all countdown
+  kick = 9,     // a fighter kicks: the whoosh of the leg
+  thud = 10,    // a fighter hits the floor, a wall or another fighter, as loud as the hit is hard
+  pop = 11,     // a star of the score lights up
+  tick = 12,    // each of the last seconds of the one-for-all countdown
 };

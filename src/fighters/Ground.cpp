@@ -1,6 +1,7 @@
 #include "fighters/Ground.h"
 
 #include "audio/AudioManager.h"
+#include "fighters/BodyImpact.h"
 #include "fighters/Player.h"
 #include "match/GameController.h"
 #include "match/HeadLanding.h"
@@ -8,10 +9,13 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
+#include "scene/DustPuffs.h"
 
 using engine::Object;
 
 void Ground::OnCollisionEnter2D(const engine::Collision2D& collision) {
+  if (collision.other && collision.other->GetComponent<BodyImpact>())
+    if (DustPuffs* puffs = dust.get()) puffs->Puff(collision.point, collision.impactSpeed);
   const bool leftHead = collision.otherTag == Tags::player_head;
   if (!collision.other || (!leftHead && collision.otherTag != Tags::player_head_2)) return;
   if (AudioManager::ins->IsVibrationOn()) scene().RequireService<engine::Device>().Vibrate();

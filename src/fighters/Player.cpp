@@ -1,5 +1,6 @@
 #include "fighters/Player.h"
 
+#include "audio/AudioManager.h"
 #include "platform/core/Object.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -44,6 +45,7 @@ void Player::AddForce() {
     const Vec2 at = forcePos ? forcePos->transform().position().xy() : body->position();
     body->AddForceAtPosition(force, at, ForceMode2D::Force);
   }
+  if (AudioManager* audio = AudioManager::ins.get()) audio->PlayAudioClip(ClipType::kick, false);
   StartRoutine(OnShot());
 }
 

@@ -37,7 +37,7 @@ class Player : public engine::Component {
   std::vector<engine::Handle<engine::SpriteRenderer>> sprites;  // head, leg, foot
   engine::Handle<PlayObject> pair;  // the pair this fighter belongs to (set by the pair template)
 
-  // Safe at any time, also while an earlier kick's release is running.
+  // Safe at any time, also while an earlier kick's release is running. Whooshes (ClipType::kick).
   void AddForce();
   // The leg control; run by the fighter's own per-frame step.
   void CalAngle();

@@ -7,6 +7,7 @@
 #include "fighters/GetInput.h"
 #include "fighters/PlayObject.h"
 #include "fighters/Player.h"
+#include "match/ArenaView.h"
 #include "match/HeadLanding.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Scene.h"
@@ -130,13 +131,19 @@ Object& GameController::CreatePair(float x) {
 }
 
 void GameController::Follow(Object& pair) {
-  if (engine::CameraFollow* camera = mainCamera.get())
-    if (Object* tracked = pair.GetComponent<PlayObject>()->obj.get()) camera->AddTarget(tracked, 1, 1, 0, {0, 0});
+  engine::CameraFollow* camera = mainCamera.get();
+  if (!camera) return;
+  if (Object* tracked = pair.GetComponent<PlayObject>()->obj.get()) camera->AddTarget(tracked, 1, 1, 0, {0, 0});
+  for (const Map& map : maps)
+    for (const Handle<Object>& variant : map.maps)
+      if (variant && variant->activeSelf())
+        if (const ArenaView* view = variant->GetComponent<ArenaView>()) camera->SetFrame(view->frame);
 }
 
 void GameController::SetCamera(float scale, float orthographicSize) {
   engine::CameraFollow* camera = mainCamera.get();
   if (!camera) return;
+  camera->ClearFrame();
   camera->transform().SetLocalScale({scale, scale, scale});
   if (auto* lens = camera->object().GetComponent<engine::Camera>()) lens->orthographicSize = orthographicSize;
 }

@@ -95,8 +95,10 @@ class GameController : public engine::Component {
   void DrivePair(engine::Object& pair, bool leftHuman, bool rightHuman);
   // A new pair from the template, put up at (x, kPairHeight); not yet one of the live pairs.
   engine::Object& CreatePair(float x);
-  // The camera follows the pair's tracked body too.
+  // The camera follows the pair's tracked body too, framed on the arena shown (ArenaView): the
+  // whole arena between its walls in view at any screen shape.
   void Follow(engine::Object& pair);
+  // The camera of a mode's start; no arena frame until a pair is followed.
   void SetCamera(float scale, float orthographicSize);
   // Destroys every live pair (at the end of the frame).
   void ClearPlayer();

@@ -1,5 +1,7 @@
 #include "match/RallyMatch.h"
 
+#include <utility>
+
 #include "audio/AudioManager.h"
 #include "fighters/PlayObject.h"
 #include "fighters/Player.h"
@@ -18,6 +20,7 @@ void RallyMatch::HeadDown(const HeadLanding& landing) {
   if (match_.isLeftPlayerWin || match_.isRightPlayerWin) return;
   (landing.leftHead ? match_.isRightPlayerWin : match_.isLeftPlayerWin) = true;
   match_.StartVibrateCam();
+  if (landing.fighter) landing_ = landing.fighter->transform().position().xy();
   Score(!landing.leftHead);
 }
 
@@ -32,6 +35,7 @@ void RallyMatch::ScorePoint(bool leftScored) {
   CloseWayOut();
   engine::Time::SetTimeScale(0);
   PointScored(leftScored);
+  screens().ShowPointMoment({leftScored, points >= GameController::kWinningPoints, std::exchange(landing_, std::nullopt)});
   if (points < GameController::kWinningPoints)
     match_.StartRoutine(WaitRestart());
   else

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "match/MatchMode.h"
+#include "platform/core/Math.h"
 #include "platform/time/Routine.h"
 
 class GameController;
@@ -9,7 +11,8 @@ class PlayObject;
 class RallyScreens;
 
 // The match of two-player and online: rallies to five points, one pair at a time. The first head
-// down decides a rally for the other side; the point lights a star, covers the way out of the
+// down decides a rally for the other side; the point lights a star, plays its moment on the
+// screens (PointMoment), covers the way out of the
 // match and freezes it; 2.2 s of real time later the next rally stands behind the ready prompt,
 // and the fifth point ends the match instead. Each mode says what is its own below.
 class RallyMatch : public MatchMode {
@@ -52,4 +55,6 @@ class RallyMatch : public MatchMode {
   virtual void End(bool leftWon) = 0;
 
   engine::Routine WaitRestart();
+
+  std::optional<engine::Vec2> landing_;  // the deciding head's, from HeadDown to its point
 };

@@ -7,7 +7,6 @@
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 
 void MultiScreen::Awake() {
@@ -44,16 +43,6 @@ void MultiScreen::Fit() {
     engine::Object* root = menu.get();
     if (!root) continue;
     root->transform().SetLocalScale(rx > ry ? engine::Vec3(f, 1, 1) : engine::Vec3(1, f, 1));
-  }
-  if (engine::Object* root = bgRoot.get()) root->transform().SetLocalScale({scaleSize, scaleSize, 1});
-  const float visibleWidth = 2 * camera->orthographicSize * w / h;
-  for (const auto& bg : bgs) {
-    engine::SpriteRenderer* renderer = bg.get();
-    if (!renderer || !renderer->sprite) continue;
-    width = renderer->sprite->worldSize().x * scaleSize;
-    if (width <= 0) continue;
-    const engine::Vec3 scale = renderer->transform().localScale();
-    renderer->transform().SetLocalScale({visibleWidth / width, scale.y, scale.z});
   }
 }
 

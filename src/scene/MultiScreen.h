@@ -7,7 +7,6 @@
 
 namespace engine {
 class Object;
-class SpriteRenderer;
 }  // namespace engine
 namespace engine::ui {
 class Canvas;
@@ -18,26 +17,23 @@ class Canvas;
 // changes size.
 //
 // The numbers are those of the classic fit: rx and ry (screen over design, per axis), f =
-// min / max, scaleSize (the camera's visible height over the design's 7.2 units) and the width
-// of the last background. How they are applied to the menus is the canvas's job: the scaler is
-// the menus' canvas, put in its Expand fit, which scales the menus uniformly by min(rx, ry) (the
-// (rx, ry) stretch times the (f, 1) or (1, f) counter-scale) while letting widgets anchored to an
-// edge reach the real screen's edge. Menu roots listed in `menus` still get the counter-scale,
-// for roots that are not under such a canvas; the game's scene lists none. Backgrounds are
-// stretched sideways to cover the camera's whole width. They hang under `bgRoot`, a child of
-// the main camera (see BackdropHolder) scaled by scaleSize: a background as tall as the design's
-// visible height is then as tall as the camera's view, and the sideways stretch makes it exactly
-// as wide, at any screen shape. A new orthographic size (the one-for-all camera) is followed
-// like a new screen size.
+// min / max and scaleSize (the camera's visible height over the design's 7.2 units). How they
+// are applied to the menus is the canvas's job: the scaler is the menus' canvas, put in its
+// Expand fit, which scales the menus uniformly by min(rx, ry) (the (rx, ry) stretch times the
+// (f, 1) or (1, f) counter-scale) while letting widgets anchored to an edge reach the real
+// screen's edge. Menu roots listed in `menus` still get the counter-scale, for roots that are
+// not under such a canvas; the game's scene lists none. A new orthographic size (the
+// one-for-all camera) is followed like a new screen size.
+//
+// The classic fit also stretched the arena backgrounds sideways to the camera's width, which
+// distorts their art off 16:9. The game scales them evenly instead, every frame, with the view
+// they fill (BackdropHolder); the match camera keeps the arena in view (CameraFollow's frame).
 // The scene builder sets every field before the object wakes.
 class MultiScreen : public engine::Component {
  public:
   engine::Handle<engine::ui::Canvas> scaler;
   std::vector<engine::Handle<engine::Object>> menus;
   engine::Vec2 screenSize{1280, 720};
-  std::vector<engine::Handle<engine::SpriteRenderer>> bgs;
-  engine::Handle<engine::Object> bgRoot;  // the backgrounds' holder under the main camera
-  float width = 0;
   float baseCamSize = 3.6f;
   float scaleSize = 1;
   engine::Handle<engine::Object> UICamera;  // what draws the menus: kept across scene loads

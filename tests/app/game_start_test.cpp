@@ -51,15 +51,16 @@ TEST(GameStartTest, FirstRunCreatesTheProfileAndALaterRunLoadsIt) {
 TEST(GameStartTest, ReloadingTheGameSceneKeepsTheFirstProfile) {
   testing_support::GameHarness game;
   GameManager* first = GameManager::ins.get();
-  AudioManager* firstAudio = AudioManager::ins.get();
+  const engine::Handle<AudioManager> firstAudio = AudioManager::ins;
   first->SetDiamond(7);
   game.app().scene().LoadScene(1);
   game.Frames(2);
   EXPECT_EQ(GameManager::ins.get(), first);
   EXPECT_EQ(GameManager::ins->Diamond(), 7);
-  // The sound service belongs to its scene: the fresh one takes over.
+  // The sound service belongs to its scene: the fresh one takes over. (By handle: the fresh one
+  // may well be made where the old one was.)
   ASSERT_TRUE(AudioManager::ins);
-  EXPECT_NE(AudioManager::ins.get(), firstAudio);
+  EXPECT_FALSE(firstAudio) << "the first sound service is gone";
 }
 
 // A reload builds a fresh sound service at the end of a frame, before that frame's saves are

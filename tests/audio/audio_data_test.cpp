@@ -45,6 +45,7 @@ TEST(AudioDataTest, BrokenTableNamesTheRowAndTheRule) {
       // Past 32 bits: read as an int it used to wrap round to 1.
       {[](engine::Json& j) { j["maxAudioSource"] = 4294967297; }, "audio.json, maxAudioSource: must be a whole number from 1 to 64"},
       {[](engine::Json& j) { j.erase("key"); }, "audio.json: needs \"key\""},
+      {[](engine::Json& j) { j["clips"][0]["every"] = -1; }, "audio.json, clips[0].every: must be a number from 0 to 10"},
   };
   testing_support::TemporaryDirectory dir;
   const engine::Json game = engine::ReadJsonFile(kGameTable);

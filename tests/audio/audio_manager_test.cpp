@@ -27,7 +27,8 @@ constexpr const char* kTable = R"({
     {"type": "click", "clip": "click", "volume": 0.5},
     {"type": "win", "clip": "win", "volume": 0.9},
     {"type": "spin", "clip": "spin", "volume": 0.6},
-    {"type": "coin", "clip": "coin", "volume": 0.7}
+    {"type": "coin", "clip": "coin", "volume": 0.7},
+    {"type": "thud", "clip": "click", "volume": 0.8, "every": 0.25}
   ],
   "music": [
     {"type": "OneForAll", "clip": "m0", "volumn": 0.1}, {"type": "MainMenu", "clip": "m1", "volumn": 0.2},
@@ -296,3 +297,25 @@ TEST_F(AudioManagerTest, ANewManagerTakesOverWithNoPlayersAndNoMusic) {
 }
 
 }  // namespace
+
+// A hit plays its row at a share of the row's volume, and a row with a least interval plays at
+// most once in that much real time: a burst of hits is one thud, the next comes after the gap.
+TEST_F(AudioManagerTest, AHitIsAsLoudAsItIsHardAndComesAtMostOnceInItsInterval) {
+  AudioManager& manager = Start();
+  manager.PlayAudioClip(ClipType::thud, 0.5f);
+  EXPECT_FLOAT_EQ(LastOf(Kind::Play).volume, 0.4f);
+  manager.PlayAudioClip(ClipType::thud, 1.0f);
+  manager.PlayAudioClip(ClipType::thud, 3.0f);
+  EXPECT_EQ(Played().size(), 1u) << "within 0.25 s of the first";
+  RunSeconds(0.2);
+  manager.PlayAudioClip(ClipType::thud, 1.0f);
+  EXPECT_EQ(Played().size(), 1u);
+  RunSeconds(0.1);
+  manager.PlayAudioClip(ClipType::thud, 3.0f);
+  ASSERT_EQ(Played().size(), 2u);
+  EXPECT_FLOAT_EQ(LastOf(Kind::Play).volume, 0.8f) << "never louder than the row";
+  // Rows without an interval are not held back.
+  manager.PlayAudioClip(ClipType::coin, false);
+  manager.PlayAudioClip(ClipType::coin, false);
+  EXPECT_EQ(Played().size(), 4u);
+}

@@ -44,7 +44,7 @@ TEST_F(TwoPlayerScoringTest, AHeadDownScoresForTheOtherSideAndFreezesTheRally) {
   EXPECT_TRUE(match().isLeftPlayerWin);
   EXPECT_FALSE(match().isRightPlayerWin);
   EXPECT_EQ(Time::timeScale(), 0);
-  EXPECT_EQ(NewSounds(), (std::vector<std::string>{"score", "slotwin"}));
+  EXPECT_EQ(NewSounds(), (std::vector<std::string>{"score", "slotwin", "pop"}));  // the pop: the star lights
   EXPECT_EQ(Vibrations(), buzz + 1);
   EXPECT_TRUE(fighter(false).effect->activeSelf());
   EXPECT_FALSE(fighter(true).effect->activeSelf());
@@ -120,7 +120,7 @@ TEST_F(TwoPlayerScoringTest, WithVibrationOffAHeadDownIsStillHeardAndSeen) {
   Land(true);
   EXPECT_EQ(match().twoPlayerRightPoint, 1);
   EXPECT_EQ(Vibrations(), buzz);
-  EXPECT_EQ(NewSounds(), (std::vector<std::string>{"score", "slotwin"}));
+  EXPECT_EQ(NewSounds(), (std::vector<std::string>{"score", "slotwin", "pop"}));  // the pop: the star lights
   EXPECT_TRUE(fighter(true).effect->activeSelf());
 }
 

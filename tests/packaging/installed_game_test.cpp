@@ -175,7 +175,8 @@ TEST_F(DebianPackageTest, TheMenuEntryMetainfoAndIconsValidate) { ExpectTheDeskt
 TEST_F(DebianPackageTest, DependsOnTheRuntimeLibrariesAndFontsAlone) {
   const std::string depends = Field("Depends");
   for (const char* needed : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0", "libsdl2-mixer-2.0-0",
-                             "libbox2d2", "libstdc++6", "fonts-league-spartan", "fonts-dejavu-core"})
+                             "libbox2d2", "libstdc++6", "fonts-league-spartan", "fonts-dejavu-core",
+                             "fonts-droid-fallback"})
     EXPECT_NE(depends.find(needed), std::string::npos) << needed << " is missing from: " << depends;
   for (const char* build : {"-dev", "cmake", "g++", "gtest", "nlohmann"})
     EXPECT_EQ(depends.find(build), std::string::npos) << build << " in: " << depends;

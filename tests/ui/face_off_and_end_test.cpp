@@ -76,6 +76,7 @@ struct Winner {
   engine::KeyCode loserKicks;
   bool leftWins;
   const char* art;
+  const char* caption;
 };
 void PrintTo(const Winner& c, std::ostream* out) { *out << c.name; }
 
@@ -95,6 +96,20 @@ TEST_P(EndScreenTest, NamesTheWinnerWithItsBannerAtItsOwnSize) {
   const engine::Vec2 size = banner.GetComponent<engine::ui::RectTransform>()->sizeDelta();
   EXPECT_EQ(size.x, sprite->nativeSize().x);
   EXPECT_EQ(size.y, sprite->nativeSize().y);
+  // Who won, with their fighter and the score, theirs first.
+  EXPECT_EQ(game.Text(kEnd + "/winsTxt"), GetParam().caption);
+  const int won = GetParam().leftWins ? match().twoPlayerLeftPoint : match().twoPlayerRightPoint;
+  const int lost = GetParam().leftWins ? match().twoPlayerRightPoint : match().twoPlayerLeftPoint;
+  EXPECT_EQ(won, GameController::kWinningPoints);
+  EXPECT_EQ(game.Text(kEnd + "/scoreTxt"), std::to_string(won) + " - " + std::to_string(lost));
+  const int winner = GetParam().leftWins ? match().leftPlayerId : match().rightPlayerId;
+  EXPECT_EQ(game.Find(kEnd + "/winnerImg")->GetComponent<engine::ui::Image>()->sprite()->name, character(winner).shopImage);
+  // The screen moves: the confetti falls, the glow turns.
+  const engine::Vec3 confetti = game.Find(kEnd + "/confetti0")->transform().localPosition();
+  const float glow = game.Find(kEnd + "/glow")->transform().localRotation();
+  game.WaitReal(0.5);
+  EXPECT_LT(game.Find(kEnd + "/confetti0")->transform().localPosition().y, confetti.y);
+  EXPECT_NE(game.Find(kEnd + "/glow")->transform().localRotation(), glow);
   // The players kicked with keys, so the focus waits on Rematch. The screen lies over the map
   // choice, which the keys cannot reach from here.
   EXPECT_TRUE(game.IsActive(kMap));
@@ -105,8 +120,8 @@ TEST_P(EndScreenTest, NamesTheWinnerWithItsBannerAtItsOwnSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Winners, EndScreenTest,
-                         ::testing::Values(Winner{"PlayerOne", kRightKick, true, "ui/win_one.svg"},
-                                           Winner{"PlayerTwo", kLeftKick, false, "ui/win_two.svg"}),
+                         ::testing::Values(Winner{"PlayerOne", kRightKick, true, "ui/win_one.svg", "Player 1 wins!"},
+                                           Winner{"PlayerTwo", kLeftKick, false, "ui/win_two.svg", "Player 2 wins!"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FaceOffTest, ARematchFacesOffWithTheSameChoicesAndStartsAgain) {

@@ -145,7 +145,12 @@ TEST_F(OneForAllHudTest, ADecidedFloorShutsThePauseUntilItsResult) {
 TEST_F(OneForAllHudTest, TheCountdownShowsWholeSecondsHoldsWhilePausedAndPressesInItsLastFive) {
   EXPECT_EQ(Count(), "0:30");
   game.Key(kKeys[0]);
-  NewSounds();
+  // Only the clock's tocks: the fighters may thud on the floor meanwhile.
+  const auto newTicks = [this] {
+    const std::vector<std::string> sounds = NewSounds();
+    return std::count(sounds.begin(), sounds.end(), "tick");
+  };
+  newTicks();
   ASSERT_TRUE(game.WaitGame(1));
   EXPECT_EQ(Count(), "0:29");
   ASSERT_TRUE(game.Tap(kHud + "/pauseBtn"));
@@ -158,13 +163,13 @@ TEST_F(OneForAllHudTest, TheCountdownShowsWholeSecondsHoldsWhilePausedAndPresses
   ASSERT_TRUE(game.WaitGame(23));
   EXPECT_EQ(Count(), "0:6");
   EXPECT_EQ(clock.currentState(), "calm");
-  EXPECT_EQ(NewSounds(), std::vector<std::string>{});
+  EXPECT_EQ(newTicks(), 0);
   ASSERT_TRUE(game.WaitGame(1));
   EXPECT_EQ(Count(), "0:5");
   EXPECT_EQ(clock.currentState(), "hurry");
   ASSERT_TRUE(game.WaitGame(4));
   EXPECT_EQ(Count(), "0:1");
-  EXPECT_EQ(NewSounds(), std::vector<std::string>(5, "tick"));
+  EXPECT_EQ(newTicks(), 5);
   EXPECT_TRUE(game.IsActive(kHud));
   game.Frames(kFramesPerSecond + 1);
   EXPECT_EQ(timeScale(), 0) << "0:0: the floor is lost";

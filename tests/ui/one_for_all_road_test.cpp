@@ -65,8 +65,13 @@ TEST_P(OneForAllRoadTest, ClimbsAFloorLosesTheNextAtTheClockAndTheTowerStartsAga
   EXPECT_TRUE(game.IsActive(kHud));
   EXPECT_EQ(game.Text(kHud + "/countTxt"), "0:30");
   EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_EQ(game.Text(kReady + "/fourBouts/hint"), "Tap to start");
   game.WaitReal(0.3);
   Shot("3_ready");
+  // The prompt names the keys once the player touches the keyboard, a key that starts nothing.
+  game.Key('x');
+  EXPECT_EQ(game.Text(kReady + "/fourBouts/hint"), "Press D, F, J or K");
+  EXPECT_EQ(engine::Time::timeScale(), 0);
 
   // A finger on the prompt over the second bout starts the floor; the buttons kick.
   ASSERT_TRUE(game.Tap(kReady + "/rightBtn2"));

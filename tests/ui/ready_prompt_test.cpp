@@ -35,6 +35,29 @@ TEST_F(ReadyPromptTest, RingsTheBellAndHoldsTheMatchFrozenWithBothHalvesUp) {
   EXPECT_TRUE(game.IsActive(kReady));
 }
 
+// The hints name the way to start of the device used last; none of these presses starts.
+TEST_F(ReadyPromptTest, TheHintsNameTheDeviceUsedLast) {
+  struct Step {
+    const char* device;
+    std::function<void()> press;
+    const char *left, *right;
+  };
+  const Step steps[] = {
+      {"keyboard", [&] { game.Key('x'); }, "Press Z to start", "Press M to start"},
+      {"pad", [&] { game.Pad(engine::PadButton::Up); }, "Press A to start", "Press A to start"},
+      {"touch", [&] { input().PushPointer({engine::PointerEvent::Kind::Down, 1, {640, 360}}); }, "Tap to start", "Tap to start"},
+      {"keyboard again", [&] { game.Key('x'); }, "Press Z to start", "Press M to start"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.device);
+    step.press();
+    game.Frames(1);
+    EXPECT_TRUE(game.IsActive(kReady));
+    EXPECT_EQ(game.Text(kReady + "/left"), step.left);
+    EXPECT_EQ(game.Text(kReady + "/right"), step.right);
+  }
+}
+
 struct StartWay {
   const char* name;
   std::function<void(TwoPlayerWalk&, testing_support::GameHarness&)> press;

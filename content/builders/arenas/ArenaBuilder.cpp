@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/ArenaView.h"
 #include "match/Tags.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -53,7 +54,7 @@ class Builder {
     const float half = v.floorWidth / 2 + kWallThickness / 2;
     Wall("WallLeft", -half);
     Wall("WallRight", half);
-    Object& ceiling = Part("Ceiling", "Wall", {0, catalog_.ceilingHeight});
+    Object& ceiling = Part("Ceiling", Tags::wall, {0, catalog_.ceilingHeight});
     Barrier<EdgeCollider2D>(ceiling).points = {{-half, 0}, {half, 0}};
     for (const ArenaPiece& p : v.pieces) {
       if (p.piece == "bump") Bump(p.at);
@@ -61,6 +62,12 @@ class Builder {
     }
     if (options_.layout == ArenaLayout::OneForAll)
       for (float x : catalog_.oneForAllDividers) Divider(x);
+    // Wall to wall, both walls in view, the floor at the bottom.
+    engine::CameraFrame& frame = root.AddComponent<ArenaView>().frame;
+    frame.left = -half - kWallThickness / 2;
+    frame.right = half + kWallThickness / 2;
+    frame.bottom = -catalog_.viewBelowFloor;
+    frame.showWidth = frame.right - frame.left;
     return root;
   }
 
@@ -118,7 +125,7 @@ class Builder {
   }
 
   void Wall(const char* name, float x) {
-    Object& wall = Part(name, "Wall", {x, catalog_.wallHeight / 2});
+    Object& wall = Part(name, Tags::wall, {x, catalog_.wallHeight / 2});
     wall.transform().SetLocalScale({1, catalog_.wallHeight / kWallArt.y, 1});
     Barrier<BoxCollider2D>(wall).size = {kWallThickness, kWallArt.y};
     AddSprite(wall, art_ + "wall.svg", kWallOrder);
@@ -142,7 +149,7 @@ class Builder {
   }
 
   void Divider(float x) {
-    Object& divider = Part("Divider", "Wall", {x, catalog_.ceilingHeight / 2});
+    Object& divider = Part("Divider", Tags::wall, {x, catalog_.ceilingHeight / 2});
     divider.transform().SetLocalScale({kDividerThickness / kWallThickness, catalog_.ceilingHeight / kWallArt.y, 1});
     Barrier<BoxCollider2D>(divider).size = {kWallThickness, kWallArt.y};
     AddSprite(divider, art_ + "wall.svg", kWallOrder);

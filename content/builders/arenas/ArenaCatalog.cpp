@@ -46,6 +46,7 @@ ArenaCatalog ArenaCatalog::Read(const engine::ContentReader& file) {
   c.earthWidth = root.Member("earthWidth").Float(kEarthExtent);
   c.earthDepth = root.Member("earthDepth").Float(kEarthExtent);
   c.backdropGround = root.Member("backdropGround").Float(NumberRange::Between(-10, 0));
+  c.viewBelowFloor = root.Member("viewBelowFloor").Float(NumberRange::Between(0, 10));
   // Map ids index the arenas: a map of the map catalog without its arena would put the fighters
   // up over nothing, to fall for ever.
   const ContentNode arenas = root.Member("arenas");
@@ -53,7 +54,7 @@ ArenaCatalog ArenaCatalog::Read(const engine::ContentReader& file) {
     arenas.Fail("needs the " + std::to_string(CatalogRules::arenas) + " arenas of the map catalog, in its order; found " +
                 std::to_string(arenas.Items().size()));
   for (const ContentNode& a : arenas.Items()) {
-    ArenaTheme theme{a.Member("slug").NonEmptyText(), a.Member("name").Text(), {}};
+    ArenaTheme theme{a.Member("slug").NonEmptyText(), a.Member("name").Text(), {}, a.Member("sky").Colour()};
     for (const ContentNode& v : a.Member("variants").Items(1)) theme.variants.push_back(ReadVariant(v, c.ceilingHeight));
     c.arenas.push_back(std::move(theme));
   }

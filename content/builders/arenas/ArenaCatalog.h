@@ -21,6 +21,7 @@ struct ArenaTheme {
   std::string slug;  // the art folder under content/art/maps/
   std::string name;
   std::vector<ArenaVariant> variants;
+  engine::Color sky;  // the backdrop's colour at its top edge: what a taller view shows above it
 };
 
 // content/data/arenas.json: the seven arenas in map catalog order and their shared measures.
@@ -38,6 +39,9 @@ struct ArenaCatalog {
   // Where the backdrops' bottom edge rests in the world (BackdropHolder): at or below the
   // floor's top, so the picture's own ground hides behind the floor.
   float backdropGround = -0.6f;
+  // How much of the earth under the floor a match camera shows at most: room for the kick
+  // buttons in the lower corners, below the play.
+  float viewBelowFloor = 2.8f;
   std::vector<float> oneForAllDividers;  // x of the walls between the one-for-all bouts
   // The fixed one-for-all camera over the middle of the arena: the four bouts across the
   // screen's width, the floor low enough for the kick buttons under it.

@@ -55,6 +55,16 @@ FighterTuning FighterTuning::Read(const engine::ContentReader& file) {
   t.pairDistance = root.Member("pairDistance").Float(NumberRange::Between(0.1, 10));
   t.markerHeight = root.Member("markerHeight").Float(kOffset);
   t.markerSeconds = root.Member("markerSeconds").Float(kWait);
+  const ContentNode impact = root.Member("impact");
+  const NumberRange kSpeed = NumberRange::Between(0, 100);
+  t.thudSpeed = impact.Member("thudSpeed").Float(kSpeed);
+  const ContentNode loud = impact.Member("loudSpeed");
+  t.loudSpeed = loud.Float(kSpeed);
+  if (t.loudSpeed < t.thudSpeed) loud.Fail("must not be below thudSpeed");
+  t.dustSpeed = impact.Member("dustSpeed").Float(kSpeed);
+  const ContentNode fullDust = impact.Member("fullDustSpeed");
+  t.fullDustSpeed = fullDust.Float(kSpeed);
+  if (t.fullDustSpeed < t.dustSpeed) fullDust.Fail("must not be below dustSpeed");
   file.RefuseUnknownMembers();
   return t;
 }

@@ -30,6 +30,10 @@ struct FighterTuning {
   float pairDistance = 1.8f;  // between the two heads of a pair
   float markerHeight = 1.25f;  // the player's marker above the head's centre
   float markerSeconds = 2.5f;  // of a rally under way, before the player's marker fades
+  // How hits feel (world units a second of the speed two bodies meet with): the softest that
+  // thuds, the hardest that gets louder, the softest landing that raises dust, the one that
+  // raises the most.
+  float thudSpeed = 1.5f, loudSpeed = 8, dustSpeed = 3.5f, fullDustSpeed = 10;
 
   // Reads content/data/fighters.json from the data directory. Every value has a range; one
   // outside it, or missing, throws engine::ContentError naming the file, the value and the rule.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fighters/AI.h"
+#include "fighters/BodyImpact.h"
 #include "fighters/FollowAbove.h"
 #include "fighters/GetInput.h"
 #include "fighters/PlayObject.h"
@@ -127,6 +128,12 @@ Player& BuildFighter(Scene& scene, Object& root, const FighterTuning& t, float s
   player.forcePos = &forcePos;
   player.hipJoint = &hipJoint;
   player.legJoint = &ankleJoint;
+  for (Object* part : {&headObject, &leg, &foot}) {
+    auto& impact = part->AddComponent<BodyImpact>();
+    impact.fighter = &player;
+    impact.thudSpeed = t.thudSpeed;
+    impact.loudSpeed = t.loudSpeed;
+  }
   player.sprites = {AddSprite(headObject, art + "head.svg", kHeadOrder, !isLeft),
                     AddSprite(leg, art + "leg.svg", kLegOrder, !isLeft),
                     AddSprite(footArt, art + "foot.svg", kFootOrder, !isLeft)};

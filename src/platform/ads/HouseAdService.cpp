@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/ads/CardFace.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -26,19 +27,34 @@ bool CopyWithSdl(const std::string& text) {
   return false;
 }
 
+const Vec2 kCardSize{720, 420};
+constexpr float kCardCorner = 36, kButtonCorner = 30, kStripCorner = 30;
+constexpr float kStripHeight = 84, kStripMargin = 8, kStripCap = 40;
+
 Object& Panel(const char* name, Object& parent, Vec2 anchor, Vec2 size, Vec2 position, Color color) {
   Object& o = ui::widgets::Create(parent, name, anchor, size, position);
   ui::widgets::AddImage(o, nullptr, color);
   return o;
 }
 
-// Along the real bottom edge of any window, its whole width.
+// Along the bottom edge of any window, its whole width but for a margin; its face (StripFaces)
+// goes on its three children, the ends and the middle between them.
 Object& BottomStrip(const char* name, Object& parent, Color color) {
-  Object& o = Panel(name, parent, {0.5f, 0}, {1280, 90}, {0, 45}, color);
+  Object& o = Panel(name, parent, {0.5f, 0}, {1280, kStripHeight}, {0, kStripHeight / 2 + kStripMargin / 2}, color);
   auto& rect = *o.GetComponent<ui::RectTransform>();
   rect.SetAnchorMin({0, 0});
   rect.SetAnchorMax({1, 0});
-  rect.SetSizeDelta({0, 90});
+  rect.SetSizeDelta({-2 * kStripMargin, kStripHeight});
+  for (const char* part : {"Left", "Middle", "Right"}) {
+    Object& piece = ui::widgets::CreateFilling(o, part);
+    auto& place = *piece.GetComponent<ui::RectTransform>();
+    const bool middle = part[0] == 'M', left = part[0] == 'L';
+    place.SetAnchorMin({middle || left ? 0.0f : 1.0f, 0});
+    place.SetAnchorMax({middle || !left ? 1.0f : 0.0f, 1});
+    place.SetSizeDelta({middle ? -2 * kStripCap : kStripCap, 0});
+    place.SetAnchoredPosition({middle ? 0 : left ? kStripCap / 2 : -kStripCap / 2, 0});
+    ui::widgets::AddImage(piece, nullptr, {0, 0, 0, 0}).raycastTarget = false;
+  }
   return o;
 }
 
@@ -51,9 +67,11 @@ ui::Text& Label(const char* name, Object& parent, Vec2 position, Vec2 size, cons
   return ui::widgets::AddText(ui::widgets::Create(parent, name, {0.5f, 0.5f}, size, position), text, style);
 }
 
+const Vec2 kButtonSize{240, 80};
+
 ui::Button& CardButton(const char* name, Object& parent, Vec2 position, const std::string& caption) {
-  Object& o = Panel(name, parent, {0.5f, 0.5f}, {220, 72}, position, Color::Hex(0xff7a3d));
-  Label("Caption", o, {0, 0}, {220, 72}, caption, 30);
+  Object& o = Panel(name, parent, {0.5f, 0.5f}, kButtonSize, position, Color::Hex(0xff7a3d));
+  Label("Caption", o, {0, 3}, kButtonSize, caption, 32);
   return ui::widgets::AddButton(o);
 }
 
@@ -94,14 +112,16 @@ void HouseAdService::Build() {
   overlay.fitMode = ui::CanvasFit::Mode::Expand;
   Object& strip = scene_.CreateObject("Overlay", &root);
   strip.AddComponent<ui::Canvas>(overlay);
-  Object& banner = BottomStrip("Banner", strip, Color::Hex(0x29366f, 0.95f));
-  Label("Text", banner, {0, 0}, {1200, 80}, settings_.texts.banner, 30);
+  Object& banner = BottomStrip("Banner", strip, Color::Hex(0x29366f));
+  Dress(banner, {}, kStripCorner);
+  Label("Text", banner, {0, 3}, {1180, 74}, settings_.texts.banner, 30);
   banner.SetActive(false);
   banner_ = &banner;
   // A note takes the banner's place for a moment, on a strip of its own that reads on any
   // screen behind it, clear of the game's title and buttons.
   Object& notice = BottomStrip("Notice", strip, Color::Hex(0x3b5dc9));
-  noticeText_ = &Label("Text", notice, {0, 0}, {1200, 80}, "", 34);
+  Dress(notice, {}, kStripCorner);
+  noticeText_ = &Label("Text", notice, {0, 3}, {1180, 74}, "", 34);
   notice.GetComponent<ui::Image>()->raycastTarget = false;  // taps go through to the game
   notice.SetActive(false);
   notice_ = &notice;
@@ -116,19 +136,23 @@ void HouseAdService::Build() {
   cards_ = &cards;
 
   Object& interstitial = scene_.CreateObject("Interstitial", &cards);
-  Object& panel = Panel("Panel", interstitial, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x3b5dc9));
+  Object& panel = Panel("Panel", interstitial, {0.5f, 0.5f}, kCardSize, {0, 0}, Color::Hex(0x3b5dc9));
+  Dress(panel, kCardSize, kCardCorner);
   Label("Title", panel, {0, 130}, {660, 80}, settings_.texts.interstitialTitle, 52);
   Label("Body", panel, {0, 20}, {640, 120}, settings_.texts.interstitialBody, 32);
-  ui::Button& close = CardButton("Close", panel, {0, -140}, settings_.texts.close);
+  ui::Button& close = CardButton("Close", panel, {0, -135}, settings_.texts.close);
+  Dress(close.object(), kButtonSize, kButtonCorner);
   close.onClick.AddListener([this] { CloseInterstitial(); });
   LeaveBy(interstitial, close);
   interstitialCard_ = &interstitial;
 
   Object& rewarded = scene_.CreateObject("Rewarded", &cards);
-  Object& videoPanel = Panel("Panel", rewarded, {0.5f, 0.5f}, {720, 420}, {0, 0}, Color::Hex(0x38b764));
+  Object& videoPanel = Panel("Panel", rewarded, {0.5f, 0.5f}, kCardSize, {0, 0}, Color::Hex(0x38b764));
+  Dress(videoPanel, kCardSize, kCardCorner);
   Label("Title", videoPanel, {0, 130}, {660, 80}, settings_.texts.rewardedTitle, 52);
   countdownText_ = &Label("Countdown", videoPanel, {0, 20}, {640, 120}, "", 44);
-  ui::Button& skip = CardButton("Skip", videoPanel, {0, -140}, settings_.texts.skip);
+  ui::Button& skip = CardButton("Skip", videoPanel, {0, -135}, settings_.texts.skip);
+  Dress(skip.object(), kButtonSize, kButtonCorner);
   skip.onClick.AddListener([this] { FinishRewarded(false); });
   LeaveBy(rewarded, skip);
   rewardedCard_ = &rewarded;
@@ -150,7 +174,37 @@ std::string HouseAdService::notice() const {
   return text && notice && notice->activeSelf() ? text->text() : std::string();
 }
 
+void HouseAdService::Dress(Object& widget, Vec2 size, float corner) {
+  if (ui::Image* face = widget.GetComponent<ui::Image>()) faces_.push_back({face, size, corner});
+}
+
+void HouseAdService::PutOnFaces() {
+  // At the first showing, not at start-up: the game starts without drawing any of it.
+  for (const Face& face : std::exchange(faces_, {})) {
+    ui::Image* image = face.image.get();
+    if (!image) continue;
+    if (face.size == Vec2()) {
+      // A strip: the ends and the middle on its children; it keeps its own face clear.
+      const StripFace parts = StripFaces(kStripHeight, kStripCap, image->color, face.corner);
+      if (!parts.middle) continue;
+      const std::pair<const char*, SpriteRef> pieces[] = {{"Left", parts.left}, {"Middle", parts.middle}, {"Right", parts.right}};
+      for (const auto& [name, art] : pieces)
+        for (Object* child : image->object().children())
+          if (child->name() == name)
+            if (ui::Image* piece = child->GetComponent<ui::Image>()) {
+              piece->SetSprite(art);
+              piece->SetColor(Color::White());
+            }
+      image->SetColor({0, 0, 0, 0});
+    } else if (SpriteRef art = CardFace(face.size, image->color, face.corner)) {
+      image->SetSprite(std::move(art));
+      image->SetColor(Color::White());
+    }
+  }
+}
+
 void HouseAdService::ShowCard(Object& card) {
+  PutOnFaces();
   interstitialCard_->SetActive(&card == interstitialCard_.get());
   rewardedCard_->SetActive(&card == rewardedCard_.get());
   cards_->SetActive(true);
@@ -203,6 +257,7 @@ void HouseAdService::FinishRewarded(bool success) {
 }
 
 void HouseAdService::ShowBanner() {
+  PutOnFaces();
   if (Object* banner = banner_.get()) banner->SetActive(true);
 }
 
@@ -221,6 +276,7 @@ void HouseAdService::ShowNotice(const std::string& text) {
   ui::Text* noticeText = noticeText_.get();
   Object* notice = notice_.get();
   if (!noticeText || !notice) return;
+  PutOnFaces();
   noticeText->StopAllRoutines();
   noticeText->SetText(text);
   notice->SetActive(true);

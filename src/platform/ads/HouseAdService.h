@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ads/AdService.h"
 #include "platform/ads/HouseAdTexts.h"
@@ -15,6 +16,7 @@ class Object;
 class Scene;
 namespace ui {
 class Button;
+class Image;
 class Text;
 }  // namespace ui
 
@@ -31,9 +33,10 @@ struct HouseAdSettings {
 
 // Ads drawn by the game itself, on its own canvases above everything else: a closable
 // interstitial card, a rewarded "video" card with a countdown and a skip button, a banner strip
-// along the bottom, and short notices for rating and sharing. While a card is up it is modal:
-// the game's widgets get no input; its button takes the keys' and pads' focus, and Escape, pad
-// B and pad Start press it (close, or skip the video). Every request gets exactly one answer: a card's callback
+// along the bottom, and short notices for rating and sharing, all rounded and outlined like the
+// game's own panels (CardFace). While a card is up it is modal: the game's widgets get no input;
+// its button takes the keys' and pads' focus, and Escape, pad B and pad Start press it (close, or
+// skip the video). Every request gets exactly one answer: a card's callback
 // runs when it is closed (or its countdown ends); a request that cannot show a card (skipped by
 // the frequency, another card open, no video available) is answered at once.
 class HouseAdService : public AdService {
@@ -63,6 +66,10 @@ class HouseAdService : public AdService {
 
  private:
   void Build();
+  // The widget's plain colour becomes a card face of that colour at the first showing; a
+  // strip's (no size: any width) goes on its ends and middle.
+  void Dress(Object& widget, Vec2 size, float corner);
+  void PutOnFaces();
   void ShowCard(Object& card);
   void HideCards();
   void CloseInterstitial();
@@ -86,6 +93,12 @@ class HouseAdService : public AdService {
   Handle<Object> banner_;
   Handle<Object> notice_;
   Handle<ui::Text> noticeText_;
+  struct Face {
+    Handle<ui::Image> image;
+    Vec2 size;
+    float corner;
+  };
+  std::vector<Face> faces_;  // still to be put on
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ struct Collision2D {
   Object* other = nullptr;  // the object carrying the other collider
   std::string otherTag;     // its tag, copied so it stays readable if the other is destroyed meanwhile
   Vec2 point;               // a world contact point
+  float impactSpeed = 0;    // how fast the two met, along the contact's normal (world units a second)
 };
 
 }  // namespace engine

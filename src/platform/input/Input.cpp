@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace engine {
 
@@ -74,10 +75,17 @@ void Input::BeginFrame() {
   keysDown_.clear();
   presses_.clear();
   for (const KeyEvent& e : queuedKeys_) ApplyKey(e);
+  if (!keysDown_.empty()) lastDevice_ = InputDevice::Keyboard;
   queuedKeys_.clear();
   for (PadState& pad : pads_) pad.down.clear();
-  for (const PadEvent& e : queuedPads_) ApplyPad(e);
+  for (const PadEvent& e : queuedPads_) {
+    ApplyPad(e);
+    if ((e.kind == PadEvent::Kind::Button && e.value > 0) || (e.kind == PadEvent::Kind::Axis && std::fabs(e.value) > 0.5f))
+      lastDevice_ = InputDevice::Pad;
+  }
   queuedPads_.clear();
+  for (const PointerEvent& e : queuedPointers_)
+    if (e.kind == PointerEvent::Kind::Down) lastDevice_ = e.pointerId == 0 ? InputDevice::Mouse : InputDevice::Touch;
   pointers_.swap(queuedPointers_);
   queuedPointers_.clear();
   wheels_.swap(queuedWheels_);

@@ -34,6 +34,9 @@ struct WheelEvent {
   Vec2 amount;
 };
 
+// What the player last pressed, tapped or clicked with.
+enum class InputDevice { Mouse, Touch, Keyboard, Pad };
+
 // The gamepad buttons the game understands (SDL game controller layout: A at the bottom of the
 // four face buttons, B on the right, X on the left, Y at the top).
 enum class PadButton { A, B, X, Y, Up, Down, Left, Right, Start };
@@ -81,6 +84,9 @@ class Input : public FrameSystem {
   const std::string& text() const { return text_; }
   // Keys that went down this frame, in order (text fields read Backspace, Return, arrows).
   const std::vector<KeyCode>& keysDown() const { return keysDown_; }
+  // The device of the last press: a key, a pad's button or stick, a finger or the mouse going
+  // down. The mouse until anything is pressed.
+  InputDevice lastDevice() const { return lastDevice_; }
 
   void BeginFrame() override;
 
@@ -118,6 +124,7 @@ class Input : public FrameSystem {
   std::vector<PointerEvent> pointers_;
   std::vector<WheelEvent> wheels_;
   std::string text_;
+  InputDevice lastDevice_ = InputDevice::Mouse;
 };
 
 }  // namespace engine

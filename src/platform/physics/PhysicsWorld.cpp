@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cassert>
 
 #include "platform/core/Scene.h"
@@ -83,10 +84,14 @@ struct PhysicsWorld::Listener : b2ContactListener, b2DestructionListener, b2Cont
     if (!a || !b) return;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
-    b2Vec2 p = manifold.points[0];
-    if (contact->GetManifold()->pointCount == 0)  // triggers have no manifold
-      p = 0.5f * (contact->GetFixtureA()->GetBody()->GetPosition() + contact->GetFixtureB()->GetBody()->GetPosition());
-    world.contacts_.push_back({Handle<Collider2D>(a), Handle<Collider2D>(b), {p.x, p.y}});
+    const b2Body& bodyA = *contact->GetFixtureA()->GetBody();
+    const b2Body& bodyB = *contact->GetFixtureB()->GetBody();
+    const bool touching = contact->GetManifold()->pointCount > 0;  // triggers have no manifold
+    const b2Vec2 p = touching ? manifold.points[0] : 0.5f * (bodyA.GetPosition() + bodyB.GetPosition());
+    // Before the solver: the speed they came together with.
+    const b2Vec2 closing = bodyB.GetLinearVelocityFromWorldPoint(p) - bodyA.GetLinearVelocityFromWorldPoint(p);
+    const float speed = touching ? std::fabs(b2Dot(closing, manifold.normal)) : closing.Length();
+    world.contacts_.push_back({Handle<Collider2D>(a), Handle<Collider2D>(b), {p.x, p.y}, speed});
   }
 
   void SayGoodbye(b2Joint* joint) override {
@@ -255,7 +260,7 @@ void PhysicsWorld::DeliverContacts() {
       Collider2D* me = self->get();
       Collider2D* them = other->get();
       if (!me || !them) continue;
-      const Collision2D collision{&them->object(), them->object().tag(), c.point};
+      const Collision2D collision{&them->object(), them->object().tag(), c.point, c.impactSpeed};
       scene_.SendCollisionEnter(me->object(), collision);
       Rigidbody2D* rb = me->attachedRigidbody();
       if (rb && &rb->object() != &me->object()) scene_.SendCollisionEnter(rb->object(), collision);

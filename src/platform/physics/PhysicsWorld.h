@@ -64,6 +64,7 @@ class PhysicsWorld : public FrameSystem {
   struct PendingContact {
     Handle<Collider2D> a, b;
     Vec2 point;
+    float impactSpeed;
   };
 
   void Step();

@@ -49,7 +49,7 @@ void Camera::SetPixelSize(int width, int height) {
   pixelHeight_ = std::max(1, height);
 }
 
-float Camera::visibleHalfHeight() const { return orthographicSize * std::fabs(transform().localScale().y); }
+float Camera::visibleHalfHeight() const { return orthographicSize * std::fabs(transform().localScale().y) * zoom; }
 
 float Camera::visibleHalfWidth() const { return visibleHalfHeight() * float(pixelWidth_) / float(pixelHeight_); }
 

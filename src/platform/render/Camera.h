@@ -5,14 +5,17 @@
 namespace engine {
 
 // Orthographic view of the world, placed by its object's position (z ignored, no rotation).
-// Visible height in world units = 2 * orthographicSize * |local scale y|: the object's scale is
-// a zoom-out factor multiplying the visible extent (scale 1.7 shows 1.7 times as much).
+// Visible height in world units = 2 * orthographicSize * |local scale y| * zoom: the object's
+// scale and `zoom` are zoom-out factors multiplying the visible extent (scale 1.7 shows 1.7
+// times as much). `zoom` is the framing's own, on top of what the game sets (CameraFollow's
+// frame widens a narrow view with it), so the game's size and scale read as it set them.
 // The visible width follows from the pixel aspect. World y points up, screen y down.
 class Camera : public Component {
  public:
   ~Camera() override;
 
   float orthographicSize = 5;
+  float zoom = 1;
   Color backgroundColor = Color::Hex(0x31456b);
   bool clearBackground = true;
 
@@ -27,7 +30,7 @@ class Camera : public Component {
   int pixelHeight() const { return pixelHeight_; }
   void SetPixelSize(int width, int height);
 
-  // Half the visible height after the zoom-out scale.
+  // Half the visible height after the zoom-out scale and the zoom.
   float visibleHalfHeight() const;
   float visibleHalfWidth() const;
   // Output pixels per world unit.

@@ -5,6 +5,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 
 namespace engine {
 
@@ -48,6 +49,36 @@ void CameraFollow::RefreshTargetPosition(double now) {
   if (weightY > 0) targetPosition_.y = sum.y / weightY;
 }
 
+void CameraFollow::Punch(Vec2 point, float reach, float zoomIn, float seconds) {
+  const Vec2 centre = transform().position().xy();
+  const Vec2 lunge = (point - centre) * std::clamp(reach, 0.0f, 1.0f);
+  transform().SetPosition({centre + lunge, transform().position().z});
+  punch_ = {std::clamp(zoomIn, 0.0f, 0.9f), std::max(seconds, 0.0f), scene().clock().realtime()};
+}
+
+float CameraFollow::WantedZoom(const Camera& camera, double now) const {
+  float zoom = 1;
+  const float unzoomedWidth = camera.zoom > 0 ? 2 * camera.visibleHalfWidth() / camera.zoom : 0;
+  if (frame_ && unzoomedWidth > 0) zoom = std::max(1.0f, frame_->showWidth / unzoomedWidth);
+  if (punch_.seconds > 0) {
+    const float left = 1 - std::clamp(float(now - punch_.startedAt) / punch_.seconds, 0.0f, 1.0f);
+    zoom *= 1 - punch_.zoomIn * left * left;  // eases out: quick back at first, gently at the end
+  }
+  return zoom;
+}
+
+Vec2 CameraFollow::Framed(Vec2 position, const Camera& camera) const {
+  if (!frame_) return position;
+  const float halfWidth = camera.visibleHalfWidth(), halfHeight = camera.visibleHalfHeight();
+  Vec2 framed = position;
+  if (frame_->right - frame_->left <= 2 * halfWidth)
+    framed.x = (frame_->left + frame_->right) / 2;
+  else
+    framed.x = std::clamp(position.x, frame_->left + halfWidth, frame_->right - halfWidth);
+  framed.y = std::max(position.y, frame_->bottom + halfHeight);
+  return framed;
+}
+
 void CameraFollow::LateUpdate() {
   const Clock& clock = scene().clock();
   const float dt = float(clock.unscaledDeltaTime());
@@ -56,7 +87,12 @@ void CameraFollow::LateUpdate() {
   RefreshTargetPosition(clock.realtime());
   followed_ += (targetPosition_ - followed_) * Approach(dt, settings_.smoothTime);
   outsideOffset_ = outsideOffset_ * (1 - Approach(dt, settings_.offsetRecoveryTime));
-  lastWritten_ = followed_ + outsideOffset_;
+  Vec2 framed = followed_;
+  if (Camera* camera = object().GetComponent<Camera>()) {
+    camera->zoom = WantedZoom(*camera, clock.realtime());
+    framed = Framed(followed_, *camera);
+  }
+  lastWritten_ = framed + outsideOffset_;
   transform().SetPosition({lastWritten_, current.z});
 }
 

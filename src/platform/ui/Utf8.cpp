@@ -31,6 +31,15 @@ size_t SequenceLength(std::string_view s, size_t i) {
 
 }  // namespace
 
+char32_t Decode(std::string_view character) {
+  const size_t length = character.empty() ? 0 : SequenceLength(character, 0);
+  if (length == 0) return 0xFFFD;
+  const auto byte = [&](size_t k) { return static_cast<uint8_t>(character[k]); };
+  char32_t cp = byte(0) & (length == 1 ? 0x7F : 0x7F >> length);
+  for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (byte(k) & 0x3F);
+  return cp;
+}
+
 std::string Sanitize(std::string_view text) {
   std::string out;
   out.reserve(text.size());

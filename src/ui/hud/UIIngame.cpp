@@ -7,6 +7,7 @@
 #include "ui/hud/UIOneForAllIngame.h"
 #include "ui/hud/UIOnlineIngame.h"
 #include "ui/hud/UIPause.h"
+#include "ui/hud/UIPointMoment.h"
 #include "ui/hud/UIReady.h"
 #include "ui/hud/UIRumbleIngame.h"
 #include "ui/hud/UITwoPlayerIngame.h"
@@ -18,6 +19,7 @@ void UIIngame::Bind(engine::ui::NodeBinder& b) {
       .Bind(b, twoPlayer, "twoPlayer", IngameField::TwoPlayer);
   b.Bind(pause, "pause");
   b.Bind(ready, "ready");
+  b.Bind(pointMoment, "pointMoment");
 }
 
 void UIIngame::ChangeField(IngameField field) { huds_.Show(field); }
@@ -27,5 +29,6 @@ void UIIngame::UpdateInformation() {
   if (AudioManager::ins->musicType != BgMusicType::Ingame) AudioManager::ins->PlayMusic(BgMusicType::Ingame, true);
   scene().RequireService<engine::AdService>().HideBanner();
   pause->Show(false);
+  pointMoment->Show(false);
   ready->Show(true);
 }

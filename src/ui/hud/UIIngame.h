@@ -7,11 +7,12 @@
 class UIOneForAllIngame;
 class UIOnlineIngame;
 class UIPause;
+class UIPointMoment;
 class UIReady;
 class UIRumbleIngame;
 class UITwoPlayerIngame;
 
-// The in-match frame: one display per mode, the pause screen and the ready prompt. Showing it
+// The in-match frame: one display per mode, a point's moment, the pause screen and the ready prompt. Showing it
 // starts the match music, hides the banner and puts up the prompt, which freezes the match.
 class UIIngame : public ControlUI {
  public:
@@ -21,6 +22,7 @@ class UIIngame : public ControlUI {
   engine::Handle<UITwoPlayerIngame> twoPlayer;
   engine::Handle<UIPause> pause;
   engine::Handle<UIReady> ready;
+  engine::Handle<UIPointMoment> pointMoment;  // over the HUD of a rally mode, at each point
 
   void ChangeField(IngameField field);
   void UpdateInformation() override;

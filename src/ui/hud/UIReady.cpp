@@ -13,6 +13,7 @@
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
 #include "ui/hud/UIIngame.h"
 #include "ui/hud/UIOneForAllIngame.h"
@@ -33,6 +34,15 @@ void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Bind(fourBouts, "fourBouts");
   b.Value(speed, "speed");
   b.BindOwn(scope);
+  b.Bind(leftHint, "left");
+  b.Bind(rightHint, "right");
+  b.Value(tapHint, "tapHint");
+  b.Value(leftKeyHint, "leftKeyHint");
+  b.Value(rightKeyHint, "rightKeyHint");
+  b.Value(padHint, "padHint");
+  b.Bind(fourBoutsHint, "fourBouts/hint");
+  b.Value(fourBoutsKeyHint, "fourBoutsKeyHint");
+  b.Value(fourBoutsPadHint, "fourBoutsPadHint");
   // Recorded once, when the prompt is made, so every showing starts the bobbing from here.
   leftArrowPos = leftArrowImg->transform().position();
   rightArrowPos = rightArrowImg->transform().position();
@@ -63,6 +73,7 @@ void UIReady::LateUpdate() {
   engine::Time::SetTimeScale(0);
   const bool reachable = engine::ui::UiInput::Of(scene()).IsReachable(object());
   const bool wasReachable = std::exchange(reachableLastFrame_, reachable);
+  ShowHints();
   const engine::Input* input = scene().GetService<engine::Input>();
   if (input && reachable && wasReachable && engine::Time::frameCount() != shownFrame_ && StartPressed(*input)) Play();
 }
@@ -72,6 +83,15 @@ bool UIReady::StartPressed(const engine::Input& input) const {
   if (GameController::ins->gameMode != GameMode::OneForAll) return false;
   const auto& kicks = UIOneForAllIngame::kPadKicks;
   return std::any_of(kicks.begin(), kicks.end(), [&input](engine::PadButton b) { return input.GetPadDownAny(b); });
+}
+
+void UIReady::ShowHints() {
+  const engine::Input* input = scene().GetService<engine::Input>();
+  const engine::InputDevice device = input ? input->lastDevice() : engine::InputDevice::Touch;
+  const bool keys = device == engine::InputDevice::Keyboard, pad = device == engine::InputDevice::Pad;
+  leftHint->SetText(pad ? padHint : keys ? leftKeyHint : tapHint);
+  rightHint->SetText(pad ? padHint : keys ? rightKeyHint : tapHint);
+  fourBoutsHint->SetText(pad ? fourBoutsPadHint : keys ? fourBoutsKeyHint : tapHint);
 }
 
 void UIReady::UpdateInformation() {
@@ -98,6 +118,7 @@ void UIReady::UpdateInformation() {
   leftBtn->object().SetActive(twoSides);
   rightBtn->object().SetActive(!oneForAll);
   for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(oneForAll);
+  ShowHints();
 }
 
 engine::Routine UIReady::Anim() {

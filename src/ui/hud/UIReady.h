@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -13,13 +14,15 @@ namespace engine::ui {
 class Button;
 class FocusScope;
 class Image;
+class Text;
 }  // namespace engine::ui
 
 // The prompt before every rally: the match stands frozen until a start button is tapped (or
 // its key pressed, or any pad's A). Its arrows bob on real time meanwhile, pointing at the kick
-// buttons. It lies over the match as a modal layer, so nothing under it (a kick, the pause
-// button) acts while it is up; Escape, pad B and pad Start do here what the mode's display
-// offers for them (see Back).
+// buttons. Each half's hint names the way to start of the device the player used last: a tap
+// on a touch screen or with the mouse, its key on a keyboard, A on a pad. It lies over the match
+// as a modal layer, so nothing under it (a kick, the pause button) acts while it is up; Escape,
+// pad B and pad Start do here what the mode's display offers for them (see Back).
 class UIReady : public ControlUI {
  public:
   engine::Handle<engine::Object> left, right;
@@ -33,6 +36,10 @@ class UIReady : public ControlUI {
   engine::Handle<engine::ui::FocusScope> scope;  // its keys' and pads' way back
   float speed = 1;
   engine::Vec3 leftArrowPos, rightArrowPos;
+  engine::Handle<engine::ui::Text> leftHint, rightHint;  // the texts of the two halves
+  engine::Handle<engine::ui::Text> fourBoutsHint;       // the one text over four bouts
+  std::string tapHint, leftKeyHint, rightKeyHint, padHint;
+  std::string fourBoutsKeyHint, fourBoutsPadHint;  // any of one-for-all's four kicks starts
 
   static constexpr int kArrowSteps = 11;
   static constexpr double kArrowStepSeconds = 0.022;
@@ -60,6 +67,9 @@ class UIReady : public ControlUI {
 
  private:
   bool reachableLastFrame_ = true;  // nothing lay over it at its last LateUpdate, or since it showed
+  // The hints for the device used last.
+  void ShowHints();
+
   // The match start puts the prompt up more than once in one frame: that is one showing, with
   // one bell and one bobbing.
   int64_t shownFrame_ = -1;

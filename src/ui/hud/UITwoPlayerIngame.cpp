@@ -1,11 +1,13 @@
 #include "ui/hud/UITwoPlayerIngame.h"
 
+#include "audio/AudioManager.h"
 #include "match/GameController.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NodeBinder.h"
+#include "platform/ui/Tween.h"
 
 void UITwoPlayerIngame::Bind(engine::ui::NodeBinder& b) {
   b.BindArray(leftStars, "leftStars", GameController::kWinningPoints);
@@ -35,8 +37,13 @@ void UITwoPlayerIngame::UpdateInformation() {
 }
 
 namespace {
+// The star pops in with a pop.
 void ShowStar(const std::vector<engine::Handle<engine::Object>>& stars, int points) {
-  if (points >= 1 && points <= static_cast<int>(stars.size())) stars[points - 1]->SetActive(true);
+  if (points < 1 || points > static_cast<int>(stars.size())) return;
+  engine::Object& star = *stars[points - 1];
+  star.SetActive(true);
+  engine::ui::Tween::Scale(star, 0.2f, 1, 0.45f, engine::anim::Ease::OutBack);
+  AudioManager::ins->PlayAudioClip(ClipType::pop, false);
 }
 
 // The pads that kick for each side this frame.

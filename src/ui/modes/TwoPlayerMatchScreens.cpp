@@ -1,6 +1,7 @@
 #include "ui/modes/TwoPlayerMatchScreens.h"
 
 #include "ui/hud/UIIngame.h"
+#include "ui/hud/UIPointMoment.h"
 #include "ui/hud/UIReady.h"
 #include "ui/hud/UITwoPlayerIngame.h"
 #include "ui/menus/UI.h"
@@ -19,6 +20,7 @@ void TwoPlayerMatchScreens::ShowHud() {
 void TwoPlayerMatchScreens::ShowReady() { ingame_->ready->Show(true); }
 void TwoPlayerMatchScreens::IncreaseLeftScore() { hud_->IncreaseLeftScore(); }
 void TwoPlayerMatchScreens::IncreaseRightScore() { hud_->IncreaseRightScore(); }
+void TwoPlayerMatchScreens::ShowPointMoment(const PointMoment& moment) { ingame_->pointMoment->Play(moment); }
 void TwoPlayerMatchScreens::DisablePause() { hud_->DisablePause(); }
 void TwoPlayerMatchScreens::EnablePause() { hud_->EnablePause(); }
 

@@ -19,6 +19,7 @@ class TwoPlayerMatchScreens : public TwoPlayerScreens {
   void ShowReady() override;
   void IncreaseLeftScore() override;
   void IncreaseRightScore() override;
+  void ShowPointMoment(const PointMoment& moment) override;
   void ShowModeMenu() override;
   void DisablePause() override;
   void EnablePause() override;

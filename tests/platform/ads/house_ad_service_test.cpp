@@ -235,9 +235,11 @@ TEST(HouseAdLayoutTest, TheBannerAndANoticeInItsPlaceSpanTheBottomOfAnyWindow) {
       const std::optional<Rect> onScreen = ui::testing::ScreenRectOf(*o);
       ASSERT_TRUE(onScreen) << path;
       const Rect& strip = *onScreen;
-      EXPECT_NEAR(strip.x, 0, 1) << path << " in " << output.x << "x" << output.y;
-      EXPECT_NEAR(strip.x + strip.w, output.x, 1) << path << " in " << output.x << "x" << output.y;
-      EXPECT_NEAR(strip.y + strip.h, output.y, 1) << path << " at the bottom edge of " << output.x << "x" << output.y;
+      // Edge to edge but for a rounded card's margin.
+      const float margin = 0.02f * std::max(output.x, output.y);
+      EXPECT_NEAR(strip.x, 0, margin) << path << " in " << output.x << "x" << output.y;
+      EXPECT_NEAR(strip.x + strip.w, output.x, margin) << path << " in " << output.x << "x" << output.y;
+      EXPECT_NEAR(strip.y + strip.h, output.y, margin) << path << " at the bottom edge of " << output.x << "x" << output.y;
       EXPECT_LT(strip.h, output.y * 0.15f) << path << " in " << output.x << "x" << output.y;
     }
   }

@@ -4,6 +4,7 @@
 #include "UiTestScene.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 
 namespace engine::ui {
 namespace {
@@ -186,12 +187,12 @@ TEST(TextDrawing, DrawsGlyphsInsideItsRectAndReusesTheRendering) {
 
 TEST(TextDrawing, AMissingFontFallsBackAndNoFontAtAllDrawsNothingWithoutFailing) {
   const FontSettings defaults;
-  FontLibrary fallback(FontSettings{"no/such/font.otf", defaults.fallbackPath, 16});
-  if (!FontLibrary(FontSettings{defaults.fallbackPath, "", 16}).available()) GTEST_SKIP() << "no fallback font";
+  FontLibrary fallback(FontSettings{"no/such/font.otf", defaults.fallbackPaths, 16});
+  if (!FontLibrary(FontSettings{defaults.fallbackPaths.front(), {}, 16}).available()) GTEST_SKIP() << "no fallback font";
   EXPECT_TRUE(fallback.available());
   EXPECT_TRUE(fallback.Render({"ok", 20, 0, HorizontalAlign::Center}));
 
-  FontLibrary none(FontSettings{"no/such/font.otf", "no/such/either.ttf", 16});
+  FontLibrary none(FontSettings{"no/such/font.otf", {"no/such/either.ttf"}, 16});
   EXPECT_FALSE(none.available());
   EXPECT_EQ(none.Render({"ok", 20, 0, HorizontalAlign::Center}), nullptr);
   UiTestScene ui;
@@ -199,6 +200,57 @@ TEST(TextDrawing, AMissingFontFallsBackAndNoFontAtAllDrawsNothingWithoutFailing)
   ui.Widget("label", {0, 0}, {400, 100}).AddComponent<Text>("hidden");
   const PixelBuffer px = Draw(ui);
   EXPECT_EQ(px.At(640, 360), kBlack);
+}
+
+// Names in the scripts the game's font lacks draw with the fallbacks the project installs,
+// run by run: one name may mix scripts. Each character is drawn by a font that has it, so the
+// rendering is not the box that stands for a character no font has.
+TEST(TextDrawing, ANameInAnotherScriptDrawsItsGlyphs) {
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.available());
+  struct Name {
+    const char* script;
+    const char* text;
+  };
+  const Name names[] = {{"Chinese", "小明"},   {"Japanese", "さくら サクラ"}, {"Korean", "민준"},
+                        {"Cyrillic", "Иван"}, {"Greek", "Νίκος"},    {"mixed", "Ana 小明 Иван"}};
+  const SpriteRef boxes = fonts.Render({"\u25A1\u25A1", 40, 0, HorizontalAlign::Center});
+  ASSERT_TRUE(boxes);
+  for (const Name& name : names) {
+    SCOPED_TRACE(name.script);
+    for (const std::string& character : utf8::Split(name.text)) {
+      const SpriteRef alone = fonts.Render({character, 40, 0, HorizontalAlign::Center});
+      ASSERT_TRUE(alone) << character;
+      EXPECT_GT(alone->region.w, 4) << character;
+    }
+    const SpriteRef drawn = fonts.Render({name.text, 40, 0, HorizontalAlign::Center});
+    ASSERT_TRUE(drawn);
+    EXPECT_GT(drawn->region.w, 20);
+  }
+  // Each script finds a font beyond the game's own, which has Latin letters only.
+  EXPECT_EQ(fonts.FontIndexFor(U'A', 40), 0);
+  for (char32_t c : {U'小', U'さ', U'サ', U'민', U'И', U'Ν'}) EXPECT_GT(fonts.FontIndexFor(c, 40), 0) << int(c);
+  // Wrapped, a mixed name breaks into lines and keeps every character.
+  const SpriteRef oneLine = fonts.Render({"Ana 小明 Иван", 40, 0, HorizontalAlign::Left});
+  const SpriteRef wrapped = fonts.Render({"Ana 小明 Иван", 40, 140, HorizontalAlign::Left});
+  ASSERT_TRUE(oneLine && wrapped);
+  EXPECT_GT(wrapped->region.h, oneLine->region.h * 1.5f);
+  EXPECT_LE(wrapped->region.w, 140);
+}
+
+// A character no font has (here one of the private use area) shows as one box, never nothing.
+TEST(TextDrawing, ACharacterNoFontHasShowsAsABox) {
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.available());
+  ASSERT_EQ(fonts.FontIndexFor(U'\U000F0001', 40), -1);
+  const SpriteRef box = fonts.Render({"\u25A1", 40, 0, HorizontalAlign::Center});
+  const SpriteRef unknown = fonts.Render({"\U000F0001", 40, 0, HorizontalAlign::Center});
+  ASSERT_TRUE(box && unknown);
+  EXPECT_EQ(unknown->region.w, box->region.w);
+  const SpriteRef between = fonts.Render({"a\U000F0001b", 40, 0, HorizontalAlign::Center});
+  const SpriteRef without = fonts.Render({"ab", 40, 0, HorizontalAlign::Center});
+  ASSERT_TRUE(between && without);
+  EXPECT_GT(between->region.w, without->region.w);
 }
 
 TEST(TextDrawing, TextTheFontCannotRenderIsReportedOnceNotEveryFrame) {

@@ -43,7 +43,8 @@ const std::map<std::string, Rendered>& GameSounds() {
   return sounds;
 }
 
-const char* const kEffects[] = {"click", "score", "diamond", "coin", "bell", "slotwin", "win", "lose", "spin", "tick"};
+const char* const kEffects[] = {"click", "score", "diamond", "coin", "bell", "slotwin", "win", "lose", "spin",
+                                "kick", "thud", "pop", "tick"};
 const char* const kMusic[] = {"music_one_for_all", "music_main_menu", "music_online",
                               "music_rumble", "music_two_player", "music_ingame"};
 
@@ -80,6 +81,15 @@ TEST(SoundContentTest, MusicLoopsLastEightToTwentySecondsAndSpinLoops) {
   for (const char* name : kEffects) {
     if (!GameSounds().count(name) || std::string(name) == "spin") continue;
     EXPECT_FALSE(GameSounds().at(name).recipe.loop) << name;
+  }
+}
+
+// The sounds of play come many a second: each is over before the next few, so they never hold
+// every effect player and crowd out a point's sounds.
+TEST(SoundContentTest, TheSoundsOfPlayAreShort) {
+  for (const char* name : {"kick", "thud", "pop"}) {
+    ASSERT_TRUE(GameSounds().count(name)) << name;
+    EXPECT_LE(GameSounds().at(name).recipe.length, 0.25) << name;
   }
 }
 
