@@ -1,8 +1,27 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <string>
 
 namespace {
+
+// What --mode names, one row a mode.
+struct ModeName {
+  const char* name;
+  SimulationMode mode;
+};
+constexpr ModeName kSimulationModes[] = {
+    {"two-player", SimulationMode::TwoPlayer},
+    {"one-for-all", SimulationMode::OneForAll},
+};
+
+std::string ModeNames() {
+  std::string names;
+  for (const ModeName& m : kSimulationModes) names += (names.empty() ? "" : ", ") + std::string(m.name);
+  return names;
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -14,16 +33,18 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLineUsage() {
   return "usage: kickpals [--headless] [--frames N] [--screenshot PATH] [--script FILE]\n"
-         "                [--data-dir DIR] [--content-dir DIR] [--dev] [--seed N] [--simulate N] [--demo]\n"
+         "                [--data-dir DIR] [--content-dir DIR] [--dev] [--seed N] [--simulate N [--mode M]]\n"
+         "                [--demo]\n"
          "  --frames N stops after N frames; a script sets its own length (its frames and wait\n"
-         "  actions), so --frames and --script do not go together. --simulate plays rallies on\n"
-         "  its own: no --script, no --demo. --content-dir reads the game's catalogs, art and\n"
-         "  screens from DIR instead of the installed ones. --offline plays as if the device had\n"
-         "  no network.\n";
+         "  actions), so --frames and --script do not go together. --simulate plays N two-player\n"
+         "  rallies on its own (no --script, no --demo); --mode one-for-all plays N floors instead.\n"
+         "  --content-dir reads the game's catalogs, art and screens from DIR instead of the\n"
+         "  installed ones. --offline plays as if the device had no network.\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
+  bool modeGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* what) -> const std::string* {
@@ -63,6 +84,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       const std::string* v = value("a rally count");
       if (!v) break;
       if (!ParseNumber(*v, cl.simulateRallies) || cl.simulateRallies <= 0) cl.error = "--simulate needs a rally count";
+    } else if (a == "--mode") {
+      const std::string* v = value("a mode");
+      if (!v) break;
+      const auto* known = std::find_if(std::begin(kSimulationModes), std::end(kSimulationModes),
+                                       [v](const ModeName& m) { return *v == m.name; });
+      if (known == std::end(kSimulationModes))
+        cl.error = "--mode needs one of " + ModeNames() + ", not \"" + *v + "\"";
+      else
+        cl.simulateMode = known->mode;
+      modeGiven = true;
     } else if (a == "--screenshot") {
       if (const std::string* v = value("a file")) cl.app.finalScreenshot = *v;
     } else if (a == "--script") {
@@ -85,5 +116,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cl.error = "--frames does not go with --script: the script sets its own length (frames N, wait S)";
   else if (cl.simulateRallies > 0 && (!cl.script.empty() || cl.engineDemo))
     cl.error = std::string("--simulate plays rallies on its own: it does not go with ") + (cl.engineDemo ? "--demo" : "--script");
+  else if (modeGiven && cl.simulateRallies == 0)
+    cl.error = "--mode says what --simulate plays: it needs --simulate N";
   return cl;
 }

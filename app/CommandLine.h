@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Simulate.h"
 #include "platform/app/AppSettings.h"
 
 // What the player or a script asked for on the command line.
@@ -11,6 +12,7 @@ struct CommandLine {
   std::string script;     // --script FILE
   std::filesystem::path contentDirectory;  // --content-dir DIR; empty: found from the executable
   int simulateRallies = 0;  // --simulate N
+  SimulationMode simulateMode = SimulationMode::TwoPlayer;  // --mode NAME
   bool engineDemo = false;  // --demo: the engine's show-case instead of the game
   bool help = false;
   std::string error;      // empty when every argument was understood

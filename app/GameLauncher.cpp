@@ -73,7 +73,8 @@ int RunGame(const CommandLine& commandLine) {
   try {
     if (commandLine.simulateRallies > 0) {
       const ContentFolders content = LocateContent(commandLine.contentDirectory);
-      SimulationRequest request{commandLine.simulateRallies, commandLine.app.seed.value_or(1), content.data().string()};
+      SimulationRequest request{commandLine.simulateRallies, commandLine.app.seed.value_or(1), content.data().string(),
+                                commandLine.simulateMode};
       return RunSimulation(request, std::cout);
     }
     return Play(commandLine);

@@ -9,7 +9,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "GameLauncher.h"
+#include "Percentile.h"
+#include "OneForAllSimulation.h"
+#include "SimulationGame.h"
 #include "fighters/PlayObject.h"
 #include "fighters/Player.h"
 #include "match/GameController.h"
@@ -17,8 +19,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/io/ContentError.h"
-#include "platform/io/Files.h"
-#include "platform/io/TemporaryDirectory.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/time/Clock.h"
@@ -49,28 +49,16 @@ struct Rally {
   float spin = 0;  // the widest turn of the pair's tracked body, degrees
 };
 
-// The real game, booted headless on a profile of its own that goes with it: the arenas with
-// their floors, the pair template and the match controller deciding the rallies of two-player
-// matches, the screens it calls (built, never drawn). Both fighters are left to their AI.
+// Two-player matches in the simulation's game, the match controller deciding their rallies.
+// Both fighters are left to their AI.
 class SimulatedGame {
  public:
-  SimulatedGame(uint64_t seed, const std::string& dataDirectory) {
-    CommandLine commandLine;
-    commandLine.app.headless = true;
-    commandLine.app.seed = seed;
-    commandLine.app.dataDirectory = profile_.path();
-    app_ = BootGame(commandLine, dataDirectory);
+  SimulatedGame(uint64_t seed, const std::string& dataDirectory) : game_(seed, dataDirectory), app_(&game_.app()) {
     GameController& match = *GameController::ins;
     match.gameMode = GameMode::TwoPlayer;
     GameManager::ins->SetUsedMap(GameManager::ins->mapData.randomMapId());
     match.Start2P();
   }
-  ~SimulatedGame() {
-    app_.reset();
-    Files::SetDataDirectory({});
-  }
-  SimulatedGame(const SimulatedGame&) = delete;
-  SimulatedGame& operator=(const SimulatedGame&) = delete;
 
   // From the ready prompt to the point, or to the limit; then on to the next rally's prompt.
   Rally PlayRally() {
@@ -148,9 +136,7 @@ class SimulatedGame {
     return *pair->GetComponent<PlayObject>();
   }
 
-  void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) app_->RunFrame();
-  }
+  void RunFrames(int count) { game_.RunFrames(count); }
 
   // The tap on the ready prompt.
   static void StartRally() { UI::ins->ingame->ready->Play(); }
@@ -181,19 +167,14 @@ class SimulatedGame {
     return CurrentPair();
   }
 
-  TemporaryDirectory profile_;  // outlives the app, whose profile writes into it
-  std::unique_ptr<Application> app_;
+  SimulationGame game_;
+  Application* app_;
 };
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, static_cast<size_t>(std::ceil(p * v.size())) - 1);
-  return v[i];
-}
 
 }  // namespace
 
 int RunSimulation(const SimulationRequest& request, std::ostream& out) {
+  if (request.mode == SimulationMode::OneForAll) return RunOneForAllSimulation(request, out);
   std::unique_ptr<SimulatedGame> game;
   try {
     game = std::make_unique<SimulatedGame>(request.seed, request.dataDirectory);
@@ -212,7 +193,7 @@ int RunSimulation(const SimulationRequest& request, std::ostream& out) {
   int leftWins = 0, flips = 0, stalemates = 0;
   double gameSeconds = 0;
   const auto wallStart = std::chrono::steady_clock::now();
-  for (int i = 0; i < request.rallies; ++i) {
+  for (int i = 0; i < request.count; ++i) {
     const Rally r = game->PlayRally();
     gameSeconds += r.seconds;
     if (!r.winner) {
@@ -225,7 +206,7 @@ int RunSimulation(const SimulationRequest& request, std::ostream& out) {
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double decided = std::max<size_t>(lengths.size(), 1);
-  out << "rallies: " << request.rallies << "\n";
+  out << "rallies: " << request.count << "\n";
   out << "median_rally_s: " << (lengths.empty() ? 0 : Percentile(lengths, 0.5)) << "\n";
   out << "p99_rally_s: " << (lengths.empty() ? 0 : Percentile(lengths, 0.99)) << "\n";
   out << "left_win_share: " << leftWins / decided << "\n";

@@ -25,6 +25,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
   // A walk steps the same fixed frames in a window as headless, so it plays out the same.
   EXPECT_TRUE(scripted.app.fixedFrameTime);
   EXPECT_EQ(ParseCommandLine({"--simulate", "5", "--seed", "3"}).simulateRallies, 5);
+  EXPECT_EQ(ParseCommandLine({"--simulate", "5"}).simulateMode, SimulationMode::TwoPlayer);
+  EXPECT_EQ(ParseCommandLine({"--simulate", "5", "--mode", "one-for-all"}).simulateMode, SimulationMode::OneForAll);
+  EXPECT_EQ(ParseCommandLine({"--mode", "two-player", "--simulate", "5"}).simulateMode, SimulationMode::TwoPlayer);
 }
 
 TEST(CommandLineTest, DefaultsRunWindowedForever) {
@@ -54,6 +57,9 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
       {{"--frames", "10", "--script", "w.txt"}, "--frames does not go with --script: the script sets its own length (frames N, wait S)"},
       {{"--simulate", "3", "--script", "w.txt"}, "--simulate plays rallies on its own: it does not go with --script"},
       {{"--demo", "--simulate", "3"}, "--simulate plays rallies on its own: it does not go with --demo"},
+      {{"--simulate", "3", "--mode", "tower"}, "--mode needs one of two-player, one-for-all, not \"tower\""},
+      {{"--simulate", "3", "--mode"}, "--mode needs a mode"},
+      {{"--mode", "one-for-all"}, "--mode says what --simulate plays: it needs --simulate N"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

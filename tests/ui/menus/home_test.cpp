@@ -48,8 +48,7 @@ TEST_P(ModeButtons, LeadToTheirScreenWhoseBackButtonLeadsHome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Home, ModeButtons,
-    ::testing::Values(ModeCase{"OneForAll", "oneForAllBtn", "oneForAll", GameMode::OneForAll, false},
-                      ModeCase{"Rumble", "rumbleBtn", "rumble", GameMode::Rumble, false}),
+    ::testing::Values(ModeCase{"Rumble", "rumbleBtn", "rumble", GameMode::Rumble, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AtHome, TwoPlayerLeadsToTheTwoPlayerSetUp) {

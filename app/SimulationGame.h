@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/io/TemporaryDirectory.h"
+
+namespace engine {
+class Application;
+}
+
+// The real game booted headless for a simulation, on a profile of its own in a temporary folder
+// that goes with it (the player's is not touched): the arenas with their floors, the pair
+// template, the match controller and the screens it calls (built, never drawn).
+class SimulationGame {
+ public:
+  // Throws engine::ContentError for broken content.
+  SimulationGame(uint64_t seed, const std::string& dataDirectory);
+  ~SimulationGame();
+  SimulationGame(const SimulationGame&) = delete;
+  SimulationGame& operator=(const SimulationGame&) = delete;
+
+  engine::Application& app() { return *app_; }
+  void RunFrames(int count);
+
+ private:
+  engine::TemporaryDirectory profile_;  // outlives the app, whose profile writes into it
+  std::unique_ptr<engine::Application> app_;
+};
