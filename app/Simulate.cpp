@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Percentile.h"
+#include "OneForAllSimulation.h"
 #include "RumbleSimulation.h"
 #include "SimulationGame.h"
 #include "fighters/PlayObject.h"
@@ -174,7 +175,14 @@ class SimulatedGame {
 }  // namespace
 
 int RunSimulation(const SimulationRequest& request, std::ostream& out) {
-  if (request.mode == SimulationMode::Rumble) return RunRumbleSimulation(request, out);
+  switch (request.mode) {
+    case SimulationMode::Rumble:
+      return RunRumbleSimulation(request, out);
+    case SimulationMode::OneForAll:
+      return RunOneForAllSimulation(request, out);
+    case SimulationMode::TwoPlayer:
+      break;
+  }
   std::unique_ptr<SimulatedGame> game;
   try {
     game = std::make_unique<SimulatedGame>(request.seed, request.dataDirectory);

@@ -177,8 +177,8 @@ BENCHMARK(BM_ColdWindowedStartToInteractiveHome)->UseManualTime()->Iterations(2)
 
 // A profile that has played a match, and the art cache of a first windowed start.
 bool Prepare() {
-  char folder[] = "/tmp/kickpals-bench-start-XXXXXX";
-  if (!mkdtemp(folder)) return false;
+  std::string folder = (fs::temp_directory_path() / "kickpals-bench-start-XXXXXX").string();
+  if (!mkdtemp(folder.data())) return false;
   g_workspace.root = folder;
   fs::create_directories(g_workspace.data());
   const int made = RunToEnd({KP_GAME, "--headless", "--script", KP_MATCH_SCRIPT, "--data-dir", g_workspace.data().string()},

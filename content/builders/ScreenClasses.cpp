@@ -34,10 +34,14 @@
 #include "ui/modes/ChestAnim.h"
 #include "ui/modes/StarAnim.h"
 #include "ui/modes/UIChangeEnemyOnline.h"
+#include "ui/modes/UIClaimOneForAll.h"
 #include "ui/modes/UILoading2P.h"
+#include "ui/modes/UILoseOneForAll.h"
 #include "ui/modes/UILoseOnline.h"
+#include "ui/modes/UIMainOneForAll.h"
 #include "ui/modes/UIOneForAll.h"
 #include "ui/modes/UIOnline.h"
+#include "ui/modes/UIPopupOneForAll.h"
 #include "ui/modes/UIClaimRumble.h"
 #include "ui/modes/UILoseRumble.h"
 #include "ui/modes/UIMainRumble.h"
@@ -69,6 +73,10 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<HeroChange>("HeroChange");
   library.RegisterComponent<UIOnline>("UIOnline");
   library.RegisterComponent<UIOneForAll>("UIOneForAll");
+  library.RegisterComponent<UIMainOneForAll>("UIMainOneForAll");
+  library.RegisterComponent<UIPopupOneForAll>("UIPopupOneForAll");
+  library.RegisterComponent<UIClaimOneForAll>("UIClaimOneForAll");
+  library.RegisterComponent<UILoseOneForAll>("UILoseOneForAll");
   library.RegisterComponent<UILoading2P>("UILoading2P");
   library.RegisterComponent<UITwoPlayerEndGame>("UITwoPlayerEndGame");
   // The reward animations of the claim screens.

@@ -9,6 +9,7 @@
 #include "scene/MultiScreen.h"
 #include "builders/ScreenClasses.h"
 #include "ui/menus/UI.h"
+#include "ui/modes/OneForAllMatchScreens.h"
 #include "ui/modes/OnlineMatchScreens.h"
 #include "ui/modes/RumbleMatchScreens.h"
 #include "ui/modes/TwoPlayerMatchScreens.h"
@@ -25,6 +26,7 @@ UI& CreateScreens(engine::Scene& scene, GameController& match) {
   auto* canvas = root.GetComponent<engine::ui::Canvas>();
   if (!ui || !canvas) throw engine::ContentError(kRootFile, root.name(), "the root must carry the UI component and a canvas");
   match.screens.twoPlayer = std::make_unique<TwoPlayerMatchScreens>(*ui);
+  match.screens.oneForAll = std::make_unique<OneForAllMatchScreens>(*ui);
   match.screens.online = std::make_unique<OnlineMatchScreens>(*ui);
   match.screens.rumble = std::make_unique<RumbleMatchScreens>(*ui);
 

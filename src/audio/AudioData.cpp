@@ -18,7 +18,7 @@ AudioData AudioData::Read(const engine::ContentReader& file) {
         {{"click", ClipType::click}, {"score", ClipType::score}, {"diamond", ClipType::diamond},
          {"coin", ClipType::coin}, {"bell", ClipType::bell}, {"slotwin", ClipType::slotwin},
          {"win", ClipType::win}, {"lose", ClipType::lose}, {"spin", ClipType::spin}, {"kick", ClipType::kick},
-         {"thud", ClipType::thud}, {"pop", ClipType::pop}});
+         {"thud", ClipType::thud}, {"pop", ClipType::pop}, {"tick", ClipType::tick}});
     Effect effect{type, row.Member("clip").NonEmptyText(), row.Member("volume").Float(engine::NumberRange::Fraction())};
     if (row.Has("every")) effect.every = row.Member("every").Float(engine::NumberRange::Between(0, 10));
     data.clips.push_back(effect);

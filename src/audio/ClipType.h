@@ -15,4 +15,5 @@ enum class ClipType : int32_t {
   kick = 9,     // a fighter kicks: the whoosh of the leg
   thud = 10,    // a fighter hits the floor, a wall or another fighter, as loud as the hit is hard
   pop = 11,     // a star of the score lights up
+  tick = 12,    // each of the last seconds of the one-for-all countdown
 };

@@ -53,6 +53,7 @@ class GameController : public engine::Component {
   // Per map id, its one-for-all arena (four bouts with their dividers, on the floor of the map's
   // first variant) as its one variant (scene value). ChangeMap shows these in one-for-all.
   std::vector<Map> oneForAllMaps;
+  OneForAllView oneForAllView;  // the fixed camera over them (scene value)
   std::vector<engine::Handle<engine::Object>> bgs;  // per map id, its background (scene value)
   int32_t leftPlayerId = 0, rightPlayerId = 0;
   int32_t onlineEnemyId = 0;

@@ -20,9 +20,6 @@
 
 namespace {
 constexpr float kBoutX[OneForAllMatch::kBouts] = {-4.5f, -1.5f, 1.5f, 4.5f};
-// The four arenas in one fixed view.
-constexpr float kCameraScale = 1.7f;
-constexpr float kCameraSize = 6.984f;
 constexpr float kCameraZ = -10;
 }  // namespace
 
@@ -30,7 +27,7 @@ void OneForAllMatch::StartOneForAll() {
   if (!MatchScreens::Ready(match_.screens.oneForAll.get(), "one-for-all")) return;
   const GameManager& profile = *GameManager::ins;
   const int floor = profile.OneForAllFloor();
-  if (floor < 0 || floor >= static_cast<int>(profile.oneForAllRewardData.oneForAllRewardData.size())) {
+  if (!profile.oneForAllRewardData.Floor(floor)) {
     // The tower's screen turns a climbed tower (4) back to its first floor before a fight.
     std::fprintf(stderr, "kickpals: one-for-all floor %d is not a floor of the tower; the floor does not start\n", floor);
     return;
@@ -38,11 +35,13 @@ void OneForAllMatch::StartOneForAll() {
   match_.oneForAllTeamDie = 0;
   match_.ChangeMap(match_.oneForAllMap, 0);
   match_.ClearPlayer();
-  match_.SetCamera(kCameraScale, kCameraSize);
+  // The four arenas in one fixed view.
+  const OneForAllView& view = match_.oneForAllView;
+  match_.SetCamera(1, view.orthographicSize);
   if (engine::CameraFollow* camera = match_.mainCamera.get()) {
     camera->ClearTargets();
-    camera->SetTargetPosition({0, 0});
-    camera->transform().SetPosition({0, 0, kCameraZ});
+    camera->SetTargetPosition({0, view.centreY});
+    camera->transform().SetPosition({0, view.centreY, kCameraZ});
   }
 
   engine::Random& random = match_.scene().RequireService<engine::Random>();
@@ -105,20 +104,24 @@ void OneForAllMatch::DecreaseOneForAllTeam(int index) {
 }
 
 void OneForAllMatch::StartWinOneForAll() {
-  decided_ = true;
-  StopCountTimeOneForAll();
+  Decide();
   GameManager& profile = *GameManager::ins;
-  profile.SetOneForAllFloor(profile.OneForAllFloor() + 1);
-  if (profile.OneForAllFloor() == static_cast<int>(profile.oneForAllRewardData.oneForAllRewardData.size()))
-    profile.AdvanceMission(MissionId::WinOneForAllTower);
-  match_.StartRoutine(WinOneForAll());
+  const int won = profile.OneForAllFloor();
+  profile.SetOneForAllFloor(won + 1);
+  if (profile.OneForAllFloor() == profile.oneForAllRewardData.floorCount()) profile.AdvanceMission(MissionId::WinOneForAllTower);
+  match_.StartRoutine(WinOneForAll(won));
 }
 
 void OneForAllMatch::StartLoseOneForAll() {
-  decided_ = true;
-  StopCountTimeOneForAll();
+  Decide();
   match_.StartRoutine(LoseOneForAll());
   GameManager::ins->SetOneForAllFloor(0);
+}
+
+void OneForAllMatch::Decide() {
+  decided_ = true;
+  StopCountTimeOneForAll();
+  screens().DisablePause();
 }
 
 void OneForAllMatch::StartCountTimeOneForAll() {
@@ -145,13 +148,13 @@ OneForAllScreens& OneForAllMatch::screens() {
 
 int OneForAllMatch::Team() const {
   const GameManager& profile = *GameManager::ins;
-  return profile.oneForAllRewardData.oneForAllRewardData[profile.OneForAllFloor()].team;
+  return profile.oneForAllRewardData.Floor(profile.OneForAllFloor())->team;
 }
 
-engine::Routine OneForAllMatch::WinOneForAll() {
-  return EndMatch(match_, {kResultPause, ClipType::win, true, [this] {
+engine::Routine OneForAllMatch::WinOneForAll(int floor) {
+  return EndMatch(match_, {kResultPause, ClipType::win, true, [this, floor] {
                              screens().ShowModeMenu();
-                             screens().ShowClaim();
+                             screens().ShowClaim(floor);
                            }});
 }
 

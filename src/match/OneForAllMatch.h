@@ -5,6 +5,12 @@
 class GameController;
 class OneForAllScreens;
 
+// The camera of a one-for-all floor, fixed over the middle of the four bouts.
+struct OneForAllView {
+  float orthographicSize = 3.6f;
+  float centreY = 1.5f;
+};
+
 // Four bouts side by side, one pair each: a computer fighter on the left against one of the
 // player's four on the right. A bout is decided by the first of its heads to land, once; the
 // floor is won the moment the bouts won reach the floor's `team`, and lost when all four are
@@ -30,11 +36,14 @@ class OneForAllMatch : public MatchMode {
 
  private:
   OneForAllScreens& screens();
+  // Won or lost: nothing counts any more, the clock stops and so does the pause.
+  void Decide();
   // Bouts to win on the current floor.
   int Team() const;
   // Shows the time left, a second of play at a time, and loses the floor when none is left.
   engine::Routine CountTimeOneForAll();
-  engine::Routine WinOneForAll();
+  // The chest of `floor`, the floor won, follows.
+  engine::Routine WinOneForAll(int floor);
   engine::Routine LoseOneForAll();
 
   GameController& match_;

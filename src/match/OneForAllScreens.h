@@ -2,11 +2,7 @@
 #include <chrono>
 
 // What a one-for-all floor shows. The match calls these at its moments and holds no screen of
-// its own.
-//
-// For the mode's engineer: implement this on the one-for-all HUD (UIOneForAllIngame) and the
-// one-for-all screens (UIOneForAll with `claim` and `lose`), and register it in the screens'
-// builder (CreateScreens) as `match.screens.oneForAll`. Until then StartOneForAll does nothing.
+// its own (OneForAllMatchScreens shows them on the game's screens).
 class OneForAllScreens {
  public:
   virtual ~OneForAllScreens() = default;
@@ -18,11 +14,15 @@ class OneForAllScreens {
   // one more star too: GameController::oneForAllTeams has been raised already.
   virtual void IncreaseTeams(int index) = 0;
   virtual void DecreaseTeams(int index) = 0;
+  // The floor is decided: no pause until its result (a floor lost by its last bout plays on
+  // until then, and a way home from a pause would lead to that result a moment later).
+  virtual void DisablePause() = 0;
   // The countdown: 30 s, 29 s, ... 1 s, each shown for one second of play.
   virtual void UpdateTextCount(std::chrono::seconds remaining) = 0;
   // After the floor: the root switched to the main menu and the main menu to the one-for-all
-  // screens (the tower refreshes), then the claim screen of a won floor or the lose screen.
+  // screens (the tower refreshes, and a climbed tower starts again), then the chest of the floor
+  // won, `floor` (0 to 3), or the lose screen.
   virtual void ShowModeMenu() = 0;
-  virtual void ShowClaim() = 0;
+  virtual void ShowClaim(int floor) = 0;
   virtual void ShowLose() = 0;
 };

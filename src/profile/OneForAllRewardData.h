@@ -17,4 +17,10 @@ struct OnForAllRewardInfo {
 // The four floors in order.
 struct OneForAllRewardData {
   std::vector<OnForAllRewardInfo> oneForAllRewardData;
+
+  int floorCount() const { return static_cast<int>(oneForAllRewardData.size()); }
+  // The row of floor `floor`, or nothing for a floor outside the tower.
+  const OnForAllRewardInfo* Floor(int floor) const {
+    return floor >= 0 && floor < floorCount() ? &oneForAllRewardData[floor] : nullptr;
+  }
 };

@@ -29,6 +29,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   const CommandLine rumbles = ParseCommandLine({"--simulate", "5", "--mode", "rumble"});
   ASSERT_EQ(rumbles.error, "");
   EXPECT_EQ(rumbles.simulateMode, SimulationMode::Rumble);
+  EXPECT_EQ(ParseCommandLine({"--simulate", "5", "--mode", "one-for-all"}).simulateMode, SimulationMode::OneForAll);
+  EXPECT_EQ(ParseCommandLine({"--mode", "two-player", "--simulate", "5"}).simulateMode, SimulationMode::TwoPlayer);
 }
 
 TEST(CommandLineTest, DefaultsRunWindowedForever) {
@@ -58,7 +60,7 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
       {{"--frames", "10", "--script", "w.txt"}, "--frames does not go with --script: the script sets its own length (frames N, wait S)"},
       {{"--simulate", "3", "--script", "w.txt"}, "--simulate plays rallies on its own: it does not go with --script"},
       {{"--demo", "--simulate", "3"}, "--simulate plays rallies on its own: it does not go with --demo"},
-      {{"--simulate", "3", "--mode", "fly"}, "--mode needs one of two-player, rumble, not \"fly\""},
+      {{"--simulate", "3", "--mode", "tower"}, "--mode needs one of two-player, rumble, one-for-all, not \"tower\""},
       {{"--simulate", "3", "--mode"}, "--mode needs a mode"},
       {{"--mode", "rumble"}, "--mode says what --simulate plays: it needs --simulate N"},
   };

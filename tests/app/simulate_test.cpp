@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Simulate.h"
 #include "platform/io/Files.h"
@@ -21,25 +22,44 @@ TEST(SimulateTest, AnArenaCatalogWithoutArenasIsReportedNotPlayed) {
 
   std::ostringstream out;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RunSimulation({3, 1, data.path().string()}, out), 1);
+  EXPECT_EQ(RunSimulation({3, 1, data.path().string(), SimulationMode::TwoPlayer}, out), 1);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("arenas.json, arenas: needs the 7 arenas"), std::string::npos) << err;
   EXPECT_TRUE(out.str().empty());
 }
 
-// Everything but the speed: the same seed plays the same rumbles.
-std::string WithoutSpeed(const std::string& figures) { return figures.substr(0, figures.find("speedup: ")); }
+struct ModeFigures {
+  const char* name;
+  SimulationMode mode;
+  int count;
+  std::vector<const char*> figures;  // the lines it prints, by their names
+};
+void PrintTo(const ModeFigures& c, std::ostream* out) { *out << c.name; }
 
-TEST(SimulateTest, RumblesPrintTheirFiguresAndTheSameSeedPlaysTheSameRumbles) {
-  std::ostringstream first, second;
-  const SimulationRequest request{4, 7, KP_CONTENT_DIR "/data", SimulationMode::Rumble};
-  ASSERT_EQ(RunSimulation(request, first), 0);
-  ASSERT_EQ(RunSimulation(request, second), 0);
-  for (const char* name : {"rumbles: 4\n", "median_rumble_s: ", "p99_rumble_s: ", "player_team_win_share: ",
-                           "cross_pair_knockouts_share: ", "stalemates: ", "speedup: "})
-    EXPECT_NE(first.str().find(name), std::string::npos) << name << " in\n" << first.str();
-  EXPECT_EQ(WithoutSpeed(first.str()), WithoutSpeed(second.str()));
-  EXPECT_EQ(first.str().find("rallies"), std::string::npos) << "rumbles, not rallies";
+class SimulatedModes : public ::testing::TestWithParam<ModeFigures> {};
+
+// Each mode played in the real game and reported by name; the same seed plays it the same.
+TEST_P(SimulatedModes, PrintTheirFiguresByNameAndRepeatWithTheirSeed) {
+  const ModeFigures& c = GetParam();
+  const auto run = [&c] {
+    std::ostringstream out;
+    EXPECT_EQ(RunSimulation({c.count, 4, KP_CONTENT_DIR "/data", c.mode}, out), 0);
+    return out.str();
+  };
+  const std::string figures = run();
+  for (const char* name : c.figures) EXPECT_NE(figures.find(name), std::string::npos) << name << " in\n" << figures;
+  const auto withoutSpeed = [](const std::string& text) { return text.substr(0, text.find("speedup")); };
+  EXPECT_EQ(withoutSpeed(run()), withoutSpeed(figures));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SimulatedModes,
+    ::testing::Values(ModeFigures{"Rumble", SimulationMode::Rumble, 4,
+                                  {"rumbles: 4\n", "median_rumble_s: ", "p99_rumble_s: ", "player_team_win_share: ",
+                                   "cross_pair_knockouts_share: ", "stalemates: ", "speedup: "}},
+                      ModeFigures{"OneForAll", SimulationMode::OneForAll, 8,
+                                  {"floors: 8\n", "won_share_floor0: ", "won_share_floor1: ", "won_share_floor2: ",
+                                   "won_share_floor3: ", "median_floor_s: ", "timeouts_share: ", "speedup: "}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

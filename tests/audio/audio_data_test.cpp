@@ -16,7 +16,7 @@ TEST(AudioDataTest, GameTableCoversEveryEffectAndMusicWithGeneratedSounds) {
   const AudioData data = AudioData::Load(kGameTable);
   EXPECT_FALSE(data.key.empty());
   EXPECT_GE(data.maxAudioSource, 3);
-  for (int type = 0; type <= int(ClipType::pop); ++type) {
+  for (int type = 0; type <= int(ClipType::tick); ++type) {
     int rows = 0;
     for (const auto& row : data.clips) rows += int(row.type) == type;
     EXPECT_EQ(rows, 1) << "clip type " << type;

@@ -35,12 +35,16 @@ class ModeMatchFixture : public ::testing::Test {
   engine::Scene& scene() { return game.app().scene(); }
   PlayObject& pair(size_t i) const { return *match().p.at(i)->GetComponent<PlayObject>(); }
 
-  // Every fighter of the match stands still until a test moves it: no computer kicks.
+  // Every fighter of the match stands still until a test moves it: no computer kicks, also
+  // from a driver whose kick timer has started already.
   void StopTheComputers() {
     for (const auto& live : match().p)
       if (live)
         for (Player* fighter : {live->GetComponent<PlayObject>()->left.get(), live->GetComponent<PlayObject>()->right.get()})
-          if (fighter) fighter->ai->SetEnabled(false);
+          if (fighter) {
+            fighter->ai->SetEnabled(false);
+            fighter->ai->StopAllRoutines();
+          }
   }
 
   // The fighter wears character `id` (a catalog id) on every part.

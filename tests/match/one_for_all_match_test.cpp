@@ -69,11 +69,13 @@ TEST_F(OneForAllMatchTest, StartPutsUpFourBoutsInTheMapsFourBoutArenaUnderAFixed
   EXPECT_EQ(dividers, 3);
   EXPECT_TRUE(match().bgs[2]->activeSelf());
 
+  // Fixed over the middle of the four bouts, as the arenas' file frames them.
   const engine::CameraFollow& camera = *match().mainCamera;
+  const OneForAllView& view = match().oneForAllView;
   EXPECT_EQ(camera.targetCount(), 0);
-  EXPECT_EQ(camera.transform().position(), engine::Vec3(0, 0, -10));
-  EXPECT_EQ(camera.transform().localScale(), engine::Vec3(1.7f, 1.7f, 1.7f));
-  EXPECT_EQ(camera.object().GetComponent<engine::Camera>()->orthographicSize, 6.984f);
+  EXPECT_EQ(camera.transform().position(), engine::Vec3(0, view.centreY, -10));
+  EXPECT_EQ(camera.transform().localScale(), engine::Vec3(1, 1, 1));
+  EXPECT_EQ(camera.object().GetComponent<engine::Camera>()->orthographicSize, view.orthographicSize);
 }
 
 // Each bout in order: its arena, and whether the player won it; then the floor's end.
@@ -103,7 +105,7 @@ TEST_P(OneForAllFloorTest, TheBoutsDecideTheFloorByItsTeam) {
   }
   EXPECT_EQ(GameManager::ins->OneForAllFloor(), c.floorAfter);
   game.Frames(kResultPauseFrames);
-  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", c.floorAfter > 1 ? "ShowClaim" : "ShowLose"}));
+  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", c.floorAfter > 1 ? "ShowClaim 1" : "ShowLose"}));
   EXPECT_TRUE(match().p.empty());
   EXPECT_EQ(Time::timeScale(), 1);
 }
@@ -111,16 +113,16 @@ TEST_P(OneForAllFloorTest, TheBoutsDecideTheFloorByItsTeam) {
 INSTANTIATE_TEST_SUITE_P(
     Floors, OneForAllFloorTest,
     ::testing::Values(
-        FloorCase{"team_1_the_first_win_wins", 1, {{2, true}}, {"IncreaseTeams 2"}, 2},
+        FloorCase{"team_1_the_first_win_wins", 1, {{2, true}}, {"IncreaseTeams 2", "DisablePause"}, 2},
         FloorCase{"team_4_a_loss_and_the_floor_goes_on", 4, {{0, false}, {1, true}}, {"DecreaseTeams 0", "IncreaseTeams 1"}, -1},
         FloorCase{"team_4_lost_when_all_four_are_decided", 4, {{0, false}, {1, true}, {2, true}, {3, true}},
-                  {"DecreaseTeams 0", "IncreaseTeams 1", "IncreaseTeams 2", "IncreaseTeams 3"}, 0},
+                  {"DecreaseTeams 0", "IncreaseTeams 1", "IncreaseTeams 2", "IncreaseTeams 3", "DisablePause"}, 0},
         FloorCase{"team_2_won_in_the_last_bout", 2, {{0, true}, {1, false}, {2, false}, {3, true}},
-                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2", "IncreaseTeams 3"}, 2},
+                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2", "IncreaseTeams 3", "DisablePause"}, 2},
         FloorCase{"team_3_the_last_win_one_short", 3, {{0, true}, {1, false}, {2, false}, {3, true}},
-                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2", "IncreaseTeams 3"}, 0},
+                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2", "IncreaseTeams 3", "DisablePause"}, 0},
         FloorCase{"team_2_the_last_bout_lost", 2, {{0, true}, {1, false}, {2, false}, {3, false}},
-                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2"}, 0}),
+                  {"IncreaseTeams 0", "DecreaseTeams 1", "DecreaseTeams 2", "DisablePause"}, 0}),
     ::testing::PrintToStringParamName());
 
 TEST_F(OneForAllMatchTest, ABoutCountsOnceEvenWhenItsSecondHeadLandsBeforeThePairGoes) {
@@ -166,6 +168,8 @@ TEST_F(OneForAllMatchTest, WinningTheFourthFloorSetsFourAndAdvancesMissionEleven
   EXPECT_EQ(GameManager::ins->OneForAllFloor(), 4);
   EXPECT_EQ(MissionProgress()[MissionId::WinOneForAllTower], 1);
   EXPECT_EQ(Time::timeScale(), 0);
+  game.Frames(kResultPauseFrames);
+  EXPECT_EQ(screens->calls.back(), "ShowClaim 3") << "the chest of the fourth floor, whatever the counter shows by then";
 }
 
 // The deciding win and another bout's loss in one physics step: the floor stays won (and is
@@ -174,10 +178,10 @@ TEST_F(OneForAllMatchTest, AFallInTheStepThatDecidedTheFloorCountsNothing) {
   Start(1, 1);
   Decide(0, true);
   for (int bout = 1; bout < 4; ++bout) Decide(bout, false);
-  EXPECT_EQ(screens->Take(), Calls{"IncreaseTeams 0"});
+  EXPECT_EQ(screens->Take(), (Calls{"IncreaseTeams 0", "DisablePause"}));
   EXPECT_EQ(GameManager::ins->OneForAllFloor(), 2);
   game.Frames(kResultPauseFrames);
-  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", "ShowClaim"}));
+  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", "ShowClaim 1"}));
 }
 
 TEST_F(OneForAllMatchTest, AFallenFighterGoesElevenHundredthsOfPlayLater) {

@@ -50,11 +50,12 @@ class FakeOneForAllScreens : public OneForAllScreens, public ScreenCalls {
   void ShowHud() override { Record("ShowHud"); engine::Time::SetTimeScale(0); }
   void IncreaseTeams(int index) override { Record("IncreaseTeams " + std::to_string(index)); }
   void DecreaseTeams(int index) override { Record("DecreaseTeams " + std::to_string(index)); }
+  void DisablePause() override { Record("DisablePause"); }
   void UpdateTextCount(std::chrono::seconds remaining) override {
     Record("UpdateTextCount " + std::to_string(remaining.count()));
   }
   void ShowModeMenu() override { Record("ShowModeMenu"); }
-  void ShowClaim() override { Record("ShowClaim"); }
+  void ShowClaim(int floor) override { Record("ShowClaim " + std::to_string(floor)); }
   void ShowLose() override { Record("ShowLose"); }
 };
 

@@ -63,6 +63,9 @@ ArenaCatalog ArenaCatalog::Read(const engine::ContentReader& file) {
   for (const ArenaTheme& theme : c.arenas) half = std::min(half, theme.variants.front().floorWidth / 2);
   for (const ContentNode& x : root.Member("oneForAllDividers").Items())
     c.oneForAllDividers.push_back(x.Float(NumberRange::Between(-half, half)));
+  const ContentNode view = root.Member("oneForAllView");
+  c.oneForAllViewSize = view.Member("orthographicSize").Float(kHeight);
+  c.oneForAllViewCentreY = view.Member("centreY").Float(NumberRange::Between(0, c.ceilingHeight));
   file.RefuseUnknownMembers();
   return c;
 }

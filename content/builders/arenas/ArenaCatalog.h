@@ -43,6 +43,10 @@ struct ArenaCatalog {
   // buttons in the lower corners, below the play.
   float viewBelowFloor = 2.8f;
   std::vector<float> oneForAllDividers;  // x of the walls between the one-for-all bouts
+  // The fixed one-for-all camera over the middle of the arena: the four bouts across the
+  // screen's width, the floor low enough for the kick buttons under it.
+  float oneForAllViewSize = 3.6f;   // orthographic size
+  float oneForAllViewCentreY = 1.5f;  // height of the view's middle
   std::vector<ArenaTheme> arenas;
 
   // Every value has a range (sizes positive, pieces and dividers on the floor, below the

@@ -14,7 +14,7 @@ class Selectable;
 //
 // The top-most scope is the one activated last among the active scopes on reachable canvases
 // (a modal canvas hides the scopes below it). Escape and pad B run its back action and nothing
-// else; a top-most scope without one swallows them. When a scope becomes active while nothing
+// else (B only where backOnPadB); a top-most scope without one swallows them. When a scope becomes active while nothing
 // inside it has the focus, and the player's last input came from keys or a pad, its default
 // focus takes the focus (as soon as it can, should it still be sliding in); a pointer player
 // sees no focus ring appear. When the focused widget goes away, the focus falls back to the
@@ -29,6 +29,8 @@ class FocusScope : public Component {
   UiEvent<> onBack;
   // Pad Start runs the back action too (a layer over a match: a card, the ready prompt, the pause).
   bool backOnStart = false;
+  // Pad B runs it, unless B is a button of the game there (a display whose kicks take it).
+  bool backOnPadB = true;
   // The on-screen letters a pad types into the scope's text fields with.
   Handle<LetterGrid> letterGrid;
 

@@ -301,14 +301,16 @@ T& Carrying(Object& object, const ContentNode& pathNode, const char* kind) {
 }
 
 // {"default": a focusable below, "back": a button below, "start": whether pad Start goes back
-// too, "letterGrid": a letter grid below}: the screen's first focus for keys and pads, what
-// Escape and pad B press, and the letters a pad types into its text fields with.
+// too, "padB": whether pad B does, "letterGrid": a letter grid below}: the screen's first focus
+// for keys and pads, what Escape and pad B press, and the letters a pad types into its text
+// fields with.
 void ReadFocusScope(const ContentNode& node, Object& object) {
-  node.AllowOnly({"default", "back", "start", "letterGrid"});
+  node.AllowOnly({"default", "back", "start", "padB", "letterGrid"});
   auto& scope = object.AddComponent<FocusScope>();
   if (const auto v = node.Find("default")) scope.defaultFocus = &Carrying<Selectable>(object, *v, "focusable widget");
   if (const auto v = node.Find("back")) scope.backButton = &Carrying<Button>(object, *v, "button");
   if (const auto v = node.Find("start")) scope.backOnStart = v->Bool();
+  if (const auto v = node.Find("padB")) scope.backOnPadB = v->Bool();
   if (const auto v = node.Find("letterGrid")) scope.letterGrid = &Carrying<LetterGrid>(object, *v, "letter grid");
 }
 

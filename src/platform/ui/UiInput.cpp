@@ -532,7 +532,8 @@ void UiInput::RoutePad(const Input& input, std::optional<MoveDirection> stick) {
     if (input.GetPadDownAny(b.pad)) Move(b.direction);
   if (stick && stick != lastStick_) Move(*stick);
   if (input.GetPadDownAny(PadButton::A)) SubmitByPad();
-  if (input.GetPadDownAny(PadButton::B)) Back();
+  if (input.GetPadDownAny(PadButton::B))
+    if (FocusScope* scope = topScope(); !scope || scope->backOnPadB) Back();
   if (input.GetPadDownAny(PadButton::Start))
     if (FocusScope* scope = topScope(); scope && scope->backOnStart) scope->Back();
 }

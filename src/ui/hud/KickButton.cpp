@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiInput.h"
 
 std::vector<int> ConnectedPads(const engine::Input& input, int most) {
   std::vector<int> pads;
@@ -32,7 +33,11 @@ void KickButton::ShowReleased() {
 
 void KickButton::Follow(const engine::Input& input, KickPad pad) {
   engine::ui::Button& button = *button_;
-  if (pad.slot >= 0 && input.GetPadDown(pad.button, pad.slot)) button.SimulateClick();
+  // A press in the frame a layer over the display went away was meant for that layer: the
+  // pause screen's B, or its A on Continue.
+  const bool reachable = engine::ui::UiInput::Of(button.scene()).IsReachable(button.object());
+  if (pad.slot >= 0 && reachableBefore_ && input.GetPadDown(pad.button, pad.slot)) button.SimulateClick();
+  reachableBefore_ = reachable;
   const bool held = button.HotkeyHeld(input) || (pad.slot >= 0 && input.GetPad(pad.button, pad.slot));
   // A tap or a lifted finger while a key is held leaves the face released: held, it goes down again.
   if (held && !showsPressed_)

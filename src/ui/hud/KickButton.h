@@ -26,7 +26,8 @@ std::vector<int> ConnectedPads(const engine::Input& input, int most);
 // One kick button of a match display. Each way a player has to it kicks the same:
 //   - a finger (or the mouse) on the button: fingers on different buttons kick at once;
 //   - each of the button's keys (its hotkeys in the screen file: "hotkey": ["m", "space"]);
-//   - the button of its pad (its KickPad), which taps it as a finger would.
+//   - the button of its pad (its KickPad), which taps it as a finger would, unless the press
+//     closed a layer over the display (the pause screen's B, or its A on Continue).
 // Its face shows the pressed picture while a finger, a key or the pad button holds it down,
 // and the released one otherwise.
 //
@@ -61,5 +62,6 @@ class KickButton {
   engine::Handle<engine::ui::Button> button_;
   engine::SpriteRef pressedFace_, releasedFace_;
   bool held_ = false;  // by a key or the pad, as last seen
+  bool reachableBefore_ = false;  // at the last Follow: nothing lay over the button
   bool showsPressed_ = false;
 };

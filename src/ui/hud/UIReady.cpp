@@ -1,5 +1,6 @@
 #include "ui/hud/UIReady.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "audio/AudioManager.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
 #include "ui/hud/UIIngame.h"
+#include "ui/hud/UIOneForAllIngame.h"
 #include "ui/hud/UIPause.h"
 #include "ui/menus/UI.h"
 
@@ -29,6 +31,7 @@ void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Bind(leftBtn, "leftBtn");
   b.Bind(leftArrowImg, "leftArrowImg");
   b.Bind(rightArrowImg, "rightArrowImg");
+  b.Bind(fourBouts, "fourBouts");
   b.Value(speed, "speed");
   b.BindOwn(scope);
   b.Bind(leftHint, "left");
@@ -37,8 +40,9 @@ void UIReady::Bind(engine::ui::NodeBinder& b) {
   b.Value(leftKeyHint, "leftKeyHint");
   b.Value(rightKeyHint, "rightKeyHint");
   b.Value(padHint, "padHint");
-  b.Value(fourBoutsLeftKeyHint, "fourBoutsLeftKeyHint");
-  b.Value(fourBoutsRightKeyHint, "fourBoutsRightKeyHint");
+  b.Bind(fourBoutsHint, "fourBouts/hint");
+  b.Value(fourBoutsKeyHint, "fourBoutsKeyHint");
+  b.Value(fourBoutsPadHint, "fourBoutsPadHint");
   // Recorded once, when the prompt is made, so every showing starts the bobbing from here.
   leftArrowPos = leftArrowImg->transform().position();
   rightArrowPos = rightArrowImg->transform().position();
@@ -71,20 +75,23 @@ void UIReady::LateUpdate() {
   const bool wasReachable = std::exchange(reachableLastFrame_, reachable);
   ShowHints();
   const engine::Input* input = scene().GetService<engine::Input>();
-  if (input && reachable && wasReachable && engine::Time::frameCount() != shownFrame_ &&
-      input->GetPadDownAny(engine::PadButton::A))
-    Play();
+  if (input && reachable && wasReachable && engine::Time::frameCount() != shownFrame_ && StartPressed(*input)) Play();
+}
+
+bool UIReady::StartPressed(const engine::Input& input) const {
+  if (input.GetPadDownAny(engine::PadButton::A)) return true;
+  if (GameController::ins->gameMode != GameMode::OneForAll) return false;
+  const auto& kicks = UIOneForAllIngame::kPadKicks;
+  return std::any_of(kicks.begin(), kicks.end(), [&input](engine::PadButton b) { return input.GetPadDownAny(b); });
 }
 
 void UIReady::ShowHints() {
   const engine::Input* input = scene().GetService<engine::Input>();
   const engine::InputDevice device = input ? input->lastDevice() : engine::InputDevice::Touch;
   const bool keys = device == engine::InputDevice::Keyboard, pad = device == engine::InputDevice::Pad;
-  const bool fourBouts = GameController::ins->gameMode == GameMode::OneForAll;
-  const std::string& leftKeys = fourBouts ? fourBoutsLeftKeyHint : leftKeyHint;
-  const std::string& rightKeys = fourBouts ? fourBoutsRightKeyHint : rightKeyHint;
-  leftHint->SetText(pad ? padHint : keys ? leftKeys : tapHint);
-  rightHint->SetText(pad ? padHint : keys ? rightKeys : tapHint);
+  leftHint->SetText(pad ? padHint : keys ? leftKeyHint : tapHint);
+  rightHint->SetText(pad ? padHint : keys ? rightKeyHint : tapHint);
+  fourBoutsHint->SetText(pad ? fourBoutsPadHint : keys ? fourBoutsKeyHint : tapHint);
 }
 
 void UIReady::UpdateInformation() {
@@ -98,16 +105,19 @@ void UIReady::UpdateInformation() {
   StopRoutine(anim_);
   anim_ = StartRoutine(Anim());
   const GameMode mode = GameController::ins->gameMode;
-  const bool fourBouts = mode == GameMode::OneForAll;
-  const bool twoSides = mode == GameMode::OneForAll || mode == GameMode::TwoPlayer;
+  const bool oneForAll = mode == GameMode::OneForAll;
+  const bool twoSides = mode == GameMode::TwoPlayer;
   left->SetActive(twoSides);
-  right->SetActive(true);
+  right->SetActive(!oneForAll);
   // Each half points at its kick button with its own arrow.
   leftArrowImg->object().SetActive(twoSides);
-  rightArrowImg->object().SetActive(true);
-  leftBtn->object().SetActive(mode == GameMode::TwoPlayer);
-  rightBtn->object().SetActive(!fourBouts);
-  for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(fourBouts);
+  rightArrowImg->object().SetActive(!oneForAll);
+  fourBouts->SetActive(oneForAll);
+  // Pad B is a kick of four bouts, so there it starts the floor like the other three.
+  scope->backOnPadB = !oneForAll;
+  leftBtn->object().SetActive(twoSides);
+  rightBtn->object().SetActive(!oneForAll);
+  for (const auto* button : {&rightBtn1, &rightBtn2, &rightBtn3, &rightBtn4}) (*button)->object().SetActive(oneForAll);
   ShowHints();
 }
 

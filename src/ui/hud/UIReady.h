@@ -7,8 +7,9 @@
 #include "ui/menus/ControlUI.h"
 
 namespace engine {
+class Input;
 class Object;
-}
+}  // namespace engine
 namespace engine::ui {
 class Button;
 class FocusScope;
@@ -29,12 +30,16 @@ class UIReady : public ControlUI {
   engine::Handle<engine::ui::Button> rightBtn1, rightBtn2, rightBtn3, rightBtn4;
   engine::Handle<engine::ui::Button> leftBtn;
   engine::Handle<engine::ui::Image> leftArrowImg, rightArrowImg;
+  // One-for-all's own hint, with an arrow over each of its four kick buttons, in place of the
+  // two halves, which name the other modes' keys and point at their corners.
+  engine::Handle<engine::Object> fourBouts;
   engine::Handle<engine::ui::FocusScope> scope;  // its keys' and pads' way back
   float speed = 1;
   engine::Vec3 leftArrowPos, rightArrowPos;
   engine::Handle<engine::ui::Text> leftHint, rightHint;  // the texts of the two halves
+  engine::Handle<engine::ui::Text> fourBoutsHint;       // the one text over four bouts
   std::string tapHint, leftKeyHint, rightKeyHint, padHint;
-  std::string fourBoutsLeftKeyHint, fourBoutsRightKeyHint;  // one-for-all's keys, two a half
+  std::string fourBoutsKeyHint, fourBoutsPadHint;  // any of one-for-all's four kicks starts
 
   static constexpr int kArrowSteps = 11;
   static constexpr double kArrowStepSeconds = 0.022;
@@ -52,11 +57,13 @@ class UIReady : public ControlUI {
 
  protected:
   void Awake() override;
-  // Any pad's A starts the match. Taken after the displays' Update, which saw the prompt still
-  // up, so the press that starts a rally does not also kick; a press in the frame the prompt
-  // appeared was meant for the rally before, and one while a layer lay over the prompt (the
-  // pause screen, an ad card), or that closed it, was meant for that layer.
+  // A pad's start (StartPressed) starts the match. Taken after the displays' Update, which saw
+  // the prompt still up, so the press that starts a rally does not also kick; a press in the
+  // frame the prompt appeared was meant for the rally before, and one while a layer lay over the
+  // prompt (the pause screen, an ad card), or that closed it, was meant for that layer.
   void LateUpdate() override;
+  // A pad's press that starts the match: A, and in one-for-all each of its pad kicks.
+  bool StartPressed(const engine::Input& input) const;
 
  private:
   bool reachableLastFrame_ = true;  // nothing lay over it at its last LateUpdate, or since it showed

@@ -43,6 +43,7 @@ const BrokenValue kBroken[] = {
     {"arenas.json", [](Json& j) { j["arenas"][1]["variants"][0]["pieces"] = {{{"piece", "spike"}, {"x", 0}, {"y", 0}}}; },
      "arenas.json, arenas[1].variants[0].pieces[0].piece: must be one of bump, platform, not \"spike\""},
     {"arenas.json", [](Json& j) { j["oneForAllDividers"][0] = -7; }, "arenas.json, oneForAllDividers[0]: must be a number from -6 to 6"},
+    {"arenas.json", [](Json& j) { j["oneForAllView"]["orthographicSize"] = 0; }, "arenas.json, oneForAllView.orthographicSize: must be a number from 1 to 100, not 0"},
     {"arenas.json", [](Json& j) { j["wallHeight"] = 0; }, "arenas.json, wallHeight: must be a number from 1 to 100"},
     {"arenas.json", [](Json& j) { j["floorBounciness"] = -1; }, "arenas.json, floorBounciness: must be a number from 0 to 1"},
     // Pictures resting above the floor's top would leave a bare strip between the two.

@@ -183,12 +183,6 @@ TEST_P(ScreenFitting, TheOverlaysAndTheModeScreensFitTheScreen) {
   game.Screenshot(Shot("shop"));
   ASSERT_TRUE(game.Tap("UI/mainMenu/changeCharacter/backBtn"));
 
-  ASSERT_TRUE(game.Tap("UI/mainMenu/home/oneForAllBtn"));
-  ExpectOnScreenApart({"UI/mainMenu/oneForAll/panel/title", "UI/mainMenu/oneForAll/panel/icon",
-                       "UI/mainMenu/oneForAll/panel/body", "UI/mainMenu/oneForAll/backBtn"});
-  game.Screenshot(Shot("coming_soon"));
-  ASSERT_TRUE(game.Tap("UI/mainMenu/oneForAll/backBtn"));
-
   ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
   const std::string ladder = "UI/mainMenu/rumble/main/";
   ExpectOnScreenApart({ladder + "backBtn", ladder + "cityBtn", ladder + "underTheSeaBtn", ladder + "volcanoBtn",

@@ -44,7 +44,7 @@ const std::map<std::string, Rendered>& GameSounds() {
 }
 
 const char* const kEffects[] = {"click", "score", "diamond", "coin", "bell", "slotwin", "win", "lose", "spin",
-                                "kick", "thud", "pop"};
+                                "kick", "thud", "pop", "tick"};
 const char* const kMusic[] = {"music_one_for_all", "music_main_menu", "music_online",
                               "music_rumble", "music_two_player", "music_ingame"};
 
