@@ -18,7 +18,6 @@
 #include "platform/core/Collision.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
-#include "platform/io/ContentError.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/time/Clock.h"
 #include "profile/GameManager.h"
@@ -147,13 +146,8 @@ class SimulatedRumbles {
 }  // namespace
 
 int RunRumbleSimulation(const SimulationRequest& request, std::ostream& out) {
-  std::unique_ptr<SimulatedRumbles> rumbles;
-  try {
-    rumbles = std::make_unique<SimulatedRumbles>(request.seed, request.dataDirectory);
-  } catch (const ContentError& e) {
-    std::cerr << "kickpals: " << e.what() << "\n";
-    return 1;
-  }
+  const std::unique_ptr<SimulatedRumbles> rumbles = BootOrReport<SimulatedRumbles>(request.seed, request.dataDirectory);
+  if (!rumbles) return 1;
   const int steps = static_cast<int>(GameManager::ins->rumbleData.rumbleData.size());
   std::vector<double> lengths;
   int playerWins = 0, knockouts = 0, stalemates = 0;

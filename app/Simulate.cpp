@@ -19,7 +19,6 @@
 #include "platform/app/Application.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
-#include "platform/io/ContentError.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/time/Clock.h"
@@ -183,13 +182,8 @@ int RunSimulation(const SimulationRequest& request, std::ostream& out) {
     case SimulationMode::TwoPlayer:
       break;
   }
-  std::unique_ptr<SimulatedGame> game;
-  try {
-    game = std::make_unique<SimulatedGame>(request.seed, request.dataDirectory);
-  } catch (const ContentError& e) {
-    std::cerr << "kickpals: " << e.what() << "\n";
-    return 1;
-  }
+  const std::unique_ptr<SimulatedGame> game = BootOrReport<SimulatedGame>(request.seed, request.dataDirectory);
+  if (!game) return 1;
 
   // The probes first, in the freshly started game, so their figures do not depend on the
   // rallies played before (the physics engine's contact order follows what it held earlier).
