@@ -66,7 +66,7 @@ GameController& CreateMatchService(engine::Scene& scene, const std::string& cont
   controller.mainCamera = &follow;
   controller.SetPairTemplate(MakePairTemplate(tuning));
   controller.rumbleSettings = LoadRumbleSettings(contentDataDirectory);
-  controller.oneForAllView = {arenas.oneForAllViewSize, arenas.oneForAllViewCentreY};
+  controller.oneForAllView = {arenas.oneForAllViewSize, arenas.oneForAllViewCentreY, arenas.oneForAllViewShowWidth};
 
   // The backdrops hang under the camera, so wherever the follow and the shake take the view no
   // side of it is bare: their holder scales the one shown evenly to the view and keeps it

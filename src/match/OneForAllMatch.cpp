@@ -3,6 +3,7 @@
 #include <cassert>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "fighters/Ground.h"
 #include "fighters/PlayObject.h"
@@ -40,6 +41,8 @@ void OneForAllMatch::StartOneForAll() {
   match_.SetCamera(1, view.orthographicSize);
   if (engine::CameraFollow* camera = match_.mainCamera.get()) {
     camera->ClearTargets();
+    // No floor under the view: a zoomed-out view stays centred on the bouts.
+    camera->SetFrame({-view.showWidth / 2, view.showWidth / 2, std::numeric_limits<float>::lowest(), view.showWidth});
     camera->SetTargetPosition({0, view.centreY});
     camera->transform().SetPosition({0, view.centreY, kCameraZ});
   }

@@ -9,6 +9,9 @@ class OneForAllScreens;
 struct OneForAllView {
   float orthographicSize = 3.6f;
   float centreY = 1.5f;
+  // The width kept in view on any screen: a window narrower than that (a phone held upright)
+  // zooms out until all four bouts show.
+  float showWidth = 12.8f;
 };
 
 // Four bouts side by side, one pair each: a computer fighter on the left against one of the

@@ -76,6 +76,10 @@ TEST_F(OneForAllMatchTest, StartPutsUpFourBoutsInTheMapsFourBoutArenaUnderAFixed
   EXPECT_EQ(camera.transform().position(), engine::Vec3(0, view.centreY, -10));
   EXPECT_EQ(camera.transform().localScale(), engine::Vec3(1, 1, 1));
   EXPECT_EQ(camera.object().GetComponent<engine::Camera>()->orthographicSize, view.orthographicSize);
+  // A window narrower than the bouts zooms out to show all four.
+  ASSERT_TRUE(camera.frame());
+  EXPECT_EQ(camera.frame()->showWidth, view.showWidth);
+  EXPECT_EQ(camera.frame()->right - camera.frame()->left, view.showWidth);
 }
 
 // Each bout in order: its arena, and whether the player won it; then the floor's end.

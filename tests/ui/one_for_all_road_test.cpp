@@ -151,7 +151,8 @@ TEST_P(OneForAllRoadTest, ClimbsAFloorLosesTheNextAtTheClockAndTheTowerStartsAga
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OneForAllRoadTest,
-                         ::testing::Values(Screen{"Desktop", 1280, 720}, Screen{"Phone", 2340, 1080}),
+                         ::testing::Values(Screen{"Desktop", 1280, 720}, Screen{"Phone", 2340, 1080},
+                                           Screen{"PhoneUpright", 1080, 1920}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class TowerTest : public OneForAllWalk {

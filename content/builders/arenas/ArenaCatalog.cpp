@@ -66,6 +66,7 @@ ArenaCatalog ArenaCatalog::Read(const engine::ContentReader& file) {
   const ContentNode view = root.Member("oneForAllView");
   c.oneForAllViewSize = view.Member("orthographicSize").Float(kHeight);
   c.oneForAllViewCentreY = view.Member("centreY").Float(NumberRange::Between(0, c.ceilingHeight));
+  c.oneForAllViewShowWidth = view.Member("showWidth").Float(NumberRange::Between(1, 1000));
   file.RefuseUnknownMembers();
   return c;
 }

@@ -47,6 +47,7 @@ struct ArenaCatalog {
   // screen's width, the floor low enough for the kick buttons under it.
   float oneForAllViewSize = 3.6f;   // orthographic size
   float oneForAllViewCentreY = 1.5f;  // height of the view's middle
+  float oneForAllViewShowWidth = 12.8f;  // the width kept in view on any screen
   std::vector<ArenaTheme> arenas;
 
   // Every value has a range (sizes positive, pieces and dividers on the floor, below the

@@ -22,6 +22,13 @@ Vec2 Canvas::outputSize() const {
   return settings_.designSize;
 }
 
+const Canvas* Canvas::Outer() const {
+  if (!settings_.outerDesign) return nullptr;
+  for (const Object* o = object().parent(); o; o = o->parent())
+    if (const auto* outer = o->GetComponent<Canvas>()) return outer;
+  return nullptr;
+}
+
 Object* Canvas::Raycast(Vec2 screenPoint) const {
   const CanvasFit canvasFit = fit();
   const Vec2 canvasPoint = canvasFit.ScreenToCanvas(screenPoint);

@@ -35,6 +35,9 @@ struct CanvasSettings {
   // The design of an output taller than wide, when set: a phone held upright gets a narrow,
   // tall canvas, so the widgets grow to a finger's size instead of shrinking to the width.
   Vec2 portraitDesignSize{};
+  // Lays out in the designs of the canvas whose tree it sits in, when there is one (a popup
+  // turns with the screen it pops over).
+  bool outerDesign = false;
   CanvasFit::Mode fitMode = CanvasFit::Mode::Letterbox;  // bars, or a rect that reaches the edges
   int order = 0;               // higher canvases draw later and take pointers first
   bool modal = false;          // while active, widgets of lower canvases get no input
@@ -79,6 +82,7 @@ class Canvas : public Component, public ScreenLayer {
   }
 
   Vec2 DesignFor(Vec2 outputSize) const {
+    if (const Canvas* outer = Outer()) return outer->DesignFor(outputSize);
     return IsPortrait(outputSize) ? settings_.portraitDesignSize : settings_.designSize;
   }
   // Laid out in its portrait design now.
@@ -111,8 +115,11 @@ class Canvas : public Component, public ScreenLayer {
   const Object* lifted_ = nullptr;  // the focused widget's object while the tree draws
   mutable WidgetTree tree_;
   bool IsPortrait(Vec2 outputSize) const {
+    if (const Canvas* outer = Outer()) return outer->IsPortrait(outputSize);
     return settings_.portraitDesignSize.x > 0 && outputSize.y > outputSize.x;
   }
+  // The canvas whose designs this one takes, or nullptr.
+  const Canvas* Outer() const;
 
   mutable CanvasFit fit_;  // for fitOutput_ in fitMode_
   mutable Vec2 fitOutput_{NAN, NAN};

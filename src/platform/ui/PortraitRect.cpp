@@ -18,12 +18,17 @@ void RectPlace::ApplyTo(RectTransform& rect) const {
   rect.SetAnchoredPosition(pos);
 }
 
+void PortraitRect::Move(Vec2 landscape, Vec2 portrait) {
+  landscape_.pos = landscape_.pos + landscape;
+  portrait_.pos = portrait_.pos + portrait;
+  applied_.reset();
+  Follow();
+}
+
 void PortraitRect::Follow() {
-  if (!canvas_) {
+  if (!canvas_)
     for (Object* o = &object(); o && !canvas_; o = o->parent()) canvas_ = o->GetComponent<Canvas>();
-    if (!canvas_) return;
-  }
-  const bool portrait = canvas_->portrait();
+  const bool portrait = canvas_ && canvas_->portrait();
   if (applied_ == portrait) return;
   auto* rect = object().GetComponent<RectTransform>();
   if (!rect) return;

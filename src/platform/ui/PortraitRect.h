@@ -25,6 +25,9 @@ class PortraitRect : public Component {
  public:
   PortraitRect(RectPlace landscape, RectPlace portrait) : landscape_(landscape), portrait_(portrait) {}
 
+  // Moves both places, and the widget with the one it is in.
+  void Move(Vec2 landscape, Vec2 portrait);
+
   void OnEnable() override { Follow(); }
   void Update() override { Follow(); }
 

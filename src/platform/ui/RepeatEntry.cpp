@@ -31,7 +31,7 @@ std::string AsText(const Json& value) {
 }  // namespace
 
 RepeatEntry::RepeatEntry(const ContentNode& entry) {
-  entry.AllowOnly({"repeat", "step", "at", "each", "nodes"});
+  entry.AllowOnly({"repeat", "step", "portraitStep", "at", "each", "nodes"});
   count_ = entry.Member("repeat").Int(1, kMaxCount);
   nodes_ = entry.Member("nodes").Items(1);
   if (const auto each = entry.Find("each")) {
@@ -44,6 +44,10 @@ RepeatEntry::RepeatEntry(const ContentNode& entry) {
   const auto step = entry.Find("step"), at = entry.Find("at");
   if (step && at) at->Fail("cannot go with \"step\": the copies are placed one way");
   if (step) step_ = step->Vector(kDesignPixels);
+  if (const auto portrait = entry.Find("portraitStep")) {
+    if (!step) portrait->Fail("goes with \"step\" only");
+    portraitStep_ = portrait->Vector(kDesignPixels);
+  }
   if (at)
     for (const ContentNode& offset : at->Items(static_cast<size_t>(count_), static_cast<size_t>(count_)))
       at_.push_back(offset.Vector(kDesignPixels));
@@ -53,6 +57,10 @@ RepeatEntry::RepeatEntry(const ContentNode& entry) {
 Vec2 RepeatEntry::Offset(int index) const {
   if (!at_.empty()) return at_[static_cast<size_t>(index)];
   return step_ * static_cast<float>(index);
+}
+
+Vec2 RepeatEntry::PortraitOffset(int index) const {
+  return portraitStep_ ? *portraitStep_ * static_cast<float>(index) : Offset(index);
 }
 
 void RepeatEntry::FailPlacing(const std::string& copyName) const {

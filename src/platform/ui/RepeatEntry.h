@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace engine::ui {
 // makes the listed nodes once per index, 0 to count - 1. In every text of a copy, {i} becomes
 // the index and {n} the index + 1 (as digits), {key} the index's item of the list `key` in
 // "each"; a text that is only {key} becomes that item itself (a number, a list). Copy i is then
-// moved by i times "step", or by the i-th vector of "at". A repeat among the children of a
+// moved by i times "step", or by the i-th vector of "at"; while its canvas is upright, by i times
+// "portraitStep" when the entry has one (a row that turns into a narrower row, say). A repeat among the children of a
 // repeated node counts on its own: its {i} is its own index.
 class RepeatEntry {
  public:
@@ -30,6 +32,7 @@ class RepeatEntry {
   bool places() const { return placing_.has_value(); }
   // How far copy `index` moves from where its node puts it.
   Vec2 Offset(int index) const;
+  Vec2 PortraitOffset(int index) const;
   // A copy that cannot be moved (it has no rect) is named in the placing member's message.
   [[noreturn]] void FailPlacing(const std::string& copyName) const;
 
@@ -46,6 +49,7 @@ class RepeatEntry {
   std::map<std::string, std::vector<ContentNode>, std::less<>> each_;
   std::optional<ContentNode> placing_;  // "step" or "at"
   Vec2 step_;
+  std::optional<Vec2> portraitStep_;
   std::vector<Vec2> at_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Bindable.h"
 #include "platform/ui/NodeBinder.h"
+#include "platform/ui/PortraitRect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RepeatEntry.h"
 #include "platform/ui/ScreenLibrary.h"
@@ -201,7 +202,10 @@ void ScreenBuilder::BuildRepeat(const std::string& fileName, const RepeatEntry& 
       if (!repeat.places()) continue;
       auto* rect = made.GetComponent<RectTransform>();
       if (!rect) repeat.FailPlacing(made.name());
-      rect->SetAnchoredPosition(rect->anchoredPosition() + repeat.Offset(index));
+      if (auto* portrait = made.GetComponent<PortraitRect>())
+        portrait->Move(repeat.Offset(index), repeat.PortraitOffset(index));
+      else
+        rect->SetAnchoredPosition(rect->anchoredPosition() + repeat.Offset(index));
     }
   }
 }

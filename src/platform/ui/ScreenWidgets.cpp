@@ -257,10 +257,12 @@ void ReadSkeleton(ScreenLibrary& library, const ContentNode& node, Object& objec
 }
 
 // {"design": [w, h], "portrait": [w, h], "fit": "letterbox"|"expand", "order", "modal"}; the
-// focus ring is the library's.
+// focus ring is the library's. A canvas inside another's tree lays out in the outer one's
+// designs unless it names its own, so a popup turns with the screen it pops over.
 void ReadCanvas(const ScreenLibrary& library, const ContentNode& node, Object& object) {
   node.AllowOnly({"design", "portrait", "fit", "order", "modal"});
   CanvasSettings settings;
+  settings.outerDesign = !node.Has("design") && !node.Has("portrait");
   settings.focusRing = library.focusRing();
   if (const auto v = node.Find("fit"))
     settings.fitMode = v->Named<CanvasFit::Mode>({{"letterbox", CanvasFit::Mode::Letterbox}, {"expand", CanvasFit::Mode::Expand}});

@@ -18,7 +18,8 @@ const char* kScreen = R"({
     "name": "menu", "rect": {"anchor": "stretch"}, "canvas": {"design": [1280, 720], "portrait": [720, 1280], "fit": "expand"},
     "children": [
       {"name": "play", "use": "wide", "rect": {"pos": [-200, 0]}, "portraitRect": {"pos": [0, 300]}},
-      {"name": "title", "rect": {"anchor": "top", "size": [400, 80], "pos": [0, -60]}}
+      {"name": "title", "rect": {"anchor": "top", "size": [400, 80], "pos": [0, -60]}},
+      {"name": "popup", "rect": {"anchor": "stretch"}, "canvas": {"order": 5, "modal": true, "fit": "expand"}}
     ]
   }
 })";
@@ -38,6 +39,7 @@ TEST(PortraitLayoutTest, TheCanvasAndItsNodesFollowTheWindowAsItTurns) {
   const Canvas& canvas = *menu.GetComponent<Canvas>();
   const Object& play = *menu.Find("play");
   const Object& title = *menu.Find("title");
+  const Canvas& popup = *menu.Find("popup")->GetComponent<Canvas>();
   // Landscape: the template's and the node's rects; upright: the template's portrait size under
   // the node's portrait position, and the node without a portraitRect keeps its place.
   const Shape shapes[] = {{1280, 720, {1280, 720}, {640 - 200 - 300, 360 - 50, 600, 100}},
@@ -49,6 +51,8 @@ TEST(PortraitLayoutTest, TheCanvasAndItsNodesFollowTheWindowAsItTurns) {
     ASSERT_TRUE(ui.renderer->ResizeOffscreen(shape.width, shape.height));
     ui.Frame();
     EXPECT_EQ(canvas.portrait(), shape.height > shape.width);
+    // A canvas inside the tree that names no design of its own turns with it.
+    EXPECT_EQ(popup.fit().size, shape.canvasSize);
     EXPECT_EQ(canvas.fit().size, shape.canvasSize);
     const Rect r = play.GetComponent<RectTransform>()->CanvasRect();
     EXPECT_NEAR(r.x, shape.play.x, 0.01f);
