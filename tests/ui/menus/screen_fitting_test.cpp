@@ -189,6 +189,12 @@ TEST_P(ScreenFitting, TheOverlaysAndTheModeScreensFitTheScreen) {
                        ladder + "desertBtn", ladder + "jungleBtn", ladder + "hamburgerBtn", ladder + "candyBtn"});
   ExpectOnScreenApart({ladder + "d1", ladder + "d2", ladder + "d3", ladder + "d4", ladder + "d5", ladder + "d6", ladder + "d7"});
   game.Screenshot(Shot("rumble_ladder"));
+  ASSERT_TRUE(game.Tap(ladder + "cityBtn"));
+  const std::string briefing = "UI/mainMenu/rumble/popup/";
+  ExpectOnScreenApart({briefing + "mapNameTxt", briefing + "mapImg", briefing + "questTxt", briefing + "rewardImg",
+                       briefing + "coinTxt", briefing + "diamondTxt", briefing + "fightBtn", briefing + "backBtn"});
+  game.Screenshot(Shot("rumble_briefing"));
+  ASSERT_TRUE(game.Tap(briefing + "backBtn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitting,
