@@ -558,8 +558,12 @@ InputField* UiInput::FieldToTypeInto(const Input& input) {
   // A field under a layer of its own (the letter grid) is typed into by that layer.
   if (InputField* field = editing_.get(); field && IsReachable(field->object())) return field;
   if (editing_ || input.text().empty()) return nullptr;
-  // Typing into the focused field starts its editing.
+  // Typing into the focused field starts its editing; with nothing focused, typing goes to the
+  // field the screen starts on (a name typed at once, before any Tab).
   auto* field = dynamic_cast<InputField*>(focused());
+  if (!field && !focused())
+    if (FocusScope* scope = topScope())
+      if (auto* start = dynamic_cast<InputField*>(scope->defaultFocus.get()); start && SetFocus(start)) field = start;
   if (!field) return nullptr;
   field->ActivateInputField();
   return field->isEditing() ? field : nullptr;

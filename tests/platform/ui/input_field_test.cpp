@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -114,6 +115,17 @@ TEST_F(InputFieldTest, HidingTheFieldStopsEditingQuietlyAndGivesKeysBackToHotkey
   ui.Key('k');
   EXPECT_EQ(events.click, 1);
   EXPECT_EQ(field.text(), "");
+}
+
+TEST_F(InputFieldTest, TypingWithNothingFocusedGoesToTheFieldTheScreenStartsOn) {
+  ui.canvas->object().AddComponent<FocusScope>().defaultFocus = &field;
+  ui.Frame();
+  ASSERT_EQ(ui.Focused(), nullptr);
+  Type("An");
+  Type("a");
+  EXPECT_EQ(field.text(), "Ana");
+  EXPECT_TRUE(field.isEditing());
+  EXPECT_EQ(ui.Focused(), &field);
 }
 
 TEST_F(InputFieldTest, SimulateTypeReplacesTheTextAndEndsEditing) {
