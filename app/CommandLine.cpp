@@ -14,6 +14,7 @@ struct ModeName {
 };
 constexpr ModeName kSimulationModes[] = {
     {"two-player", SimulationMode::TwoPlayer},
+    {"rumble", SimulationMode::Rumble},
     {"one-for-all", SimulationMode::OneForAll},
 };
 
@@ -37,7 +38,8 @@ const char* CommandLineUsage() {
          "                [--demo]\n"
          "  --frames N stops after N frames; a script sets its own length (its frames and wait\n"
          "  actions), so --frames and --script do not go together. --simulate plays N two-player\n"
-         "  rallies on its own (no --script, no --demo); --mode one-for-all plays N floors instead.\n"
+         "  rallies on its own (no --script, no --demo); --mode rumble plays N rumbles and\n"
+         "  --mode one-for-all N floors instead.\n"
          "  --content-dir reads the game's catalogs, art and screens from DIR instead of the\n"
          "  installed ones. --offline plays as if the device had no network.\n";
 }

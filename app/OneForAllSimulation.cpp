@@ -14,7 +14,6 @@
 #include "platform/app/Application.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
-#include "platform/io/ContentError.h"
 #include "platform/time/Clock.h"
 #include "profile/GameManager.h"
 #include "ui/hud/UIIngame.h"
@@ -98,13 +97,8 @@ class SimulatedTower {
 }  // namespace
 
 int RunOneForAllSimulation(const SimulationRequest& request, std::ostream& out) {
-  std::unique_ptr<SimulatedTower> tower;
-  try {
-    tower = std::make_unique<SimulatedTower>(request.seed, request.dataDirectory);
-  } catch (const ContentError& e) {
-    std::cerr << "kickpals: " << e.what() << "\n";
-    return 1;
-  }
+  const std::unique_ptr<SimulatedTower> tower = BootOrReport<SimulatedTower>(request.seed, request.dataDirectory);
+  if (!tower) return 1;
 
   std::array<int, kFloors> played{}, won{};
   std::vector<double> lengths;

@@ -11,6 +11,7 @@
 
 #include "Percentile.h"
 #include "OneForAllSimulation.h"
+#include "RumbleSimulation.h"
 #include "SimulationGame.h"
 #include "fighters/PlayObject.h"
 #include "fighters/Player.h"
@@ -18,7 +19,6 @@
 #include "platform/app/Application.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
-#include "platform/io/ContentError.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/time/Clock.h"
@@ -174,14 +174,16 @@ class SimulatedGame {
 }  // namespace
 
 int RunSimulation(const SimulationRequest& request, std::ostream& out) {
-  if (request.mode == SimulationMode::OneForAll) return RunOneForAllSimulation(request, out);
-  std::unique_ptr<SimulatedGame> game;
-  try {
-    game = std::make_unique<SimulatedGame>(request.seed, request.dataDirectory);
-  } catch (const ContentError& e) {
-    std::cerr << "kickpals: " << e.what() << "\n";
-    return 1;
+  switch (request.mode) {
+    case SimulationMode::Rumble:
+      return RunRumbleSimulation(request, out);
+    case SimulationMode::OneForAll:
+      return RunOneForAllSimulation(request, out);
+    case SimulationMode::TwoPlayer:
+      break;
   }
+  const std::unique_ptr<SimulatedGame> game = BootOrReport<SimulatedGame>(request.seed, request.dataDirectory);
+  if (!game) return 1;
 
   // The probes first, in the freshly started game, so their figures do not depend on the
   // rallies played before (the physics engine's contact order follows what it held earlier).

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <string>
 
+#include "platform/io/ContentError.h"
 #include "platform/io/TemporaryDirectory.h"
 
 namespace engine {
@@ -27,3 +29,15 @@ class SimulationGame {
   engine::TemporaryDirectory profile_;  // outlives the app, whose profile writes into it
   std::unique_ptr<engine::Application> app_;
 };
+
+// A simulation of one mode (built, like SimulationGame, from a seed and the content folder), or
+// nothing when broken content stops its game, said on stderr.
+template <class Simulation>
+std::unique_ptr<Simulation> BootOrReport(uint64_t seed, const std::string& dataDirectory) {
+  try {
+    return std::make_unique<Simulation>(seed, dataDirectory);
+  } catch (const engine::ContentError& e) {
+    std::cerr << "kickpals: " << e.what() << "\n";
+    return nullptr;
+  }
+}

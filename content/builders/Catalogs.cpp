@@ -112,7 +112,10 @@ void ReadRumble(const ContentNode& root, GameCatalogs& into) {
   for (const ContentNode& row : rows) {
     RumbleInfo info;
     info.id = row.Member("id").Int();
-    info.characterNumber = Count(row.Member("characterNumber"), 2, "the player's pair and at least one other");
+    const ContentNode teams = row.Member("characterNumber");
+    info.characterNumber = Count(teams, 2, "the player's pair and at least one other");
+    if (info.characterNumber > CatalogRules::rumbleTeams)
+      teams.Fail("is more pairs than a rumble arena holds: at most " + std::to_string(CatalogRules::rumbleTeams));
     into.rumbleData.rumbleData.push_back(info);
   }
 }

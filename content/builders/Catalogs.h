@@ -30,6 +30,7 @@ struct CatalogRules {
   static constexpr int fighterRenderers = 3;  // head, leg, foot
   static constexpr int arenas = 7;            // the random row follows at position 7
   static constexpr int rumbleSteps = 7;
+  static constexpr int rumbleTeams = 6;       // the most pairs a rumble arena holds
   static constexpr int oneForAllFloors = 4;
   static constexpr int oneForAllBouts = 4;
   static constexpr int missionsPerDraw = 3;

@@ -9,6 +9,7 @@
 #include "platform/render/SpriteCache.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/BackdropHolder.h"
+#include "builders/RumbleTuning.h"
 #include "scene/DustPuffs.h"
 #include "builders/arenas/ArenaBuilder.h"
 #include "builders/arenas/ArenaCatalog.h"
@@ -64,6 +65,7 @@ GameController& CreateMatchService(engine::Scene& scene, const std::string& cont
   GameController& controller = object.AddComponent<GameController>();
   controller.mainCamera = &follow;
   controller.SetPairTemplate(MakePairTemplate(tuning));
+  controller.rumbleSettings = LoadRumbleSettings(contentDataDirectory);
   controller.oneForAllView = {arenas.oneForAllViewSize, arenas.oneForAllViewCentreY, arenas.oneForAllViewShowWidth};
 
   // The backdrops hang under the camera, so wherever the follow and the shake take the view no

@@ -42,6 +42,10 @@
 #include "ui/modes/UIOneForAll.h"
 #include "ui/modes/UIOnline.h"
 #include "ui/modes/UIPopupOneForAll.h"
+#include "ui/modes/UIClaimRumble.h"
+#include "ui/modes/UILoseRumble.h"
+#include "ui/modes/UIMainRumble.h"
+#include "ui/modes/UIPopupRumble.h"
 #include "ui/modes/UIRumble.h"
 #include "ui/modes/UITwoPlayerEndGame.h"
 #include "ui/modes/UIWinOnline.h"
@@ -73,7 +77,6 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIPopupOneForAll>("UIPopupOneForAll");
   library.RegisterComponent<UIClaimOneForAll>("UIClaimOneForAll");
   library.RegisterComponent<UILoseOneForAll>("UILoseOneForAll");
-  library.RegisterComponent<UIRumble>("UIRumble");
   library.RegisterComponent<UILoading2P>("UILoading2P");
   library.RegisterComponent<UITwoPlayerEndGame>("UITwoPlayerEndGame");
   // The reward animations of the claim screens.
@@ -94,4 +97,9 @@ void RegisterScreenClasses(engine::ui::ScreenLibrary& library) {
   library.RegisterComponent<UIWinOnline>("UIWinOnline");
   library.RegisterComponent<UILoseOnline>("UILoseOnline");
   library.RegisterComponent<UIOutOnline>("UIOutOnline");
+  library.RegisterComponent<UIRumble>("UIRumble");
+  library.RegisterComponent<UIMainRumble>("UIMainRumble");
+  library.RegisterComponent<UIPopupRumble>("UIPopupRumble");
+  library.RegisterComponent<UIClaimRumble>("UIClaimRumble");
+  library.RegisterComponent<UILoseRumble>("UILoseRumble");
 }

@@ -11,6 +11,7 @@
 #include "ui/menus/UI.h"
 #include "ui/modes/OneForAllMatchScreens.h"
 #include "ui/modes/OnlineMatchScreens.h"
+#include "ui/modes/RumbleMatchScreens.h"
 #include "ui/modes/TwoPlayerMatchScreens.h"
 
 namespace {
@@ -27,6 +28,7 @@ UI& CreateScreens(engine::Scene& scene, GameController& match) {
   match.screens.twoPlayer = std::make_unique<TwoPlayerMatchScreens>(*ui);
   match.screens.oneForAll = std::make_unique<OneForAllMatchScreens>(*ui);
   match.screens.online = std::make_unique<OnlineMatchScreens>(*ui);
+  match.screens.rumble = std::make_unique<RumbleMatchScreens>(*ui);
 
   engine::Scene::BuildScope scope(scene);
   auto& fitting = scene.CreateObject("MultiScreen").AddComponent<MultiScreen>();

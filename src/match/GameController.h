@@ -8,6 +8,7 @@
 #include "match/OneForAllMatch.h"
 #include "match/OnlineMatch.h"
 #include "match/RumbleMatch.h"
+#include "match/RumbleSettings.h"
 #include "match/TwoPlayerMatch.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -59,6 +60,7 @@ class GameController : public engine::Component {
   bool isLeftPlayerWin = false, isRightPlayerWin = false;  // the current rally is decided
   int32_t oneForAllTeamDie = 0;
   std::vector<int32_t> lastMissionValue;
+  RumbleSettings rumbleSettings;  // how a rumble puts its teams up (scene value)
   // Where each mode's match shows itself (registered by the screens' builder).
   MatchScreens screens;
 

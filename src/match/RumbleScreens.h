@@ -1,10 +1,7 @@
 #pragma once
 
-// What a rumble shows. The match calls these at its moments and holds no screen of its own.
-//
-// For the mode's engineer: implement this on the rumble HUD (UIRumbleIngame) and the rumble
-// screens (UIRumble with `claim` and `lose`), and register it in the screens' builder
-// (CreateScreens) as `match.screens.rumble`. Until then StartRumble does nothing.
+// What a rumble shows. The match calls these at its moments and holds no screen of its own
+// (the game's are RumbleMatchScreens, registered by the screens' builder).
 class RumbleScreens {
  public:
   virtual ~RumbleScreens() = default;
@@ -18,8 +15,11 @@ class RumbleScreens {
   virtual void ShowConfetti() = 0;
   virtual void Win() = 0;
   // After the match: the root switched to the main menu and the main menu to the rumble
-  // screens (the ladder refreshes), then the claim screen of a won map or the lose screen.
+  // screens (the ladder refreshes, and turns a finished ladder back to its first map), then the
+  // claim screen of a won map or the lose screen. The claim is told how many maps the ladder
+  // had won with this one, so the chest of the seventh map opens over a ladder already started
+  // again.
   virtual void ShowModeMenu() = 0;
-  virtual void ShowClaim() = 0;
+  virtual void ShowClaim(int mapsWon) = 0;
   virtual void ShowLose() = 0;
 };

@@ -26,6 +26,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(scripted.app.fixedFrameTime);
   EXPECT_EQ(ParseCommandLine({"--simulate", "5", "--seed", "3"}).simulateRallies, 5);
   EXPECT_EQ(ParseCommandLine({"--simulate", "5"}).simulateMode, SimulationMode::TwoPlayer);
+  const CommandLine rumbles = ParseCommandLine({"--simulate", "5", "--mode", "rumble"});
+  ASSERT_EQ(rumbles.error, "");
+  EXPECT_EQ(rumbles.simulateMode, SimulationMode::Rumble);
   EXPECT_EQ(ParseCommandLine({"--simulate", "5", "--mode", "one-for-all"}).simulateMode, SimulationMode::OneForAll);
   EXPECT_EQ(ParseCommandLine({"--mode", "two-player", "--simulate", "5"}).simulateMode, SimulationMode::TwoPlayer);
 }
@@ -57,9 +60,9 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
       {{"--frames", "10", "--script", "w.txt"}, "--frames does not go with --script: the script sets its own length (frames N, wait S)"},
       {{"--simulate", "3", "--script", "w.txt"}, "--simulate plays rallies on its own: it does not go with --script"},
       {{"--demo", "--simulate", "3"}, "--simulate plays rallies on its own: it does not go with --demo"},
-      {{"--simulate", "3", "--mode", "tower"}, "--mode needs one of two-player, one-for-all, not \"tower\""},
+      {{"--simulate", "3", "--mode", "tower"}, "--mode needs one of two-player, rumble, one-for-all, not \"tower\""},
       {{"--simulate", "3", "--mode"}, "--mode needs a mode"},
-      {{"--mode", "one-for-all"}, "--mode says what --simulate plays: it needs --simulate N"},
+      {{"--mode", "rumble"}, "--mode says what --simulate plays: it needs --simulate N"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

@@ -157,6 +157,8 @@ TEST_F(BrokenCatalogs, MessageNamesTheFileTheRowAndTheRule) {
        {"rumble.json, rumbleData: ", "7 ladder steps; found 8"}},
       {"rumble.json", [](Json& j) { j["rumbleData"][0]["characterNumber"] = 1; },
        {"rumble.json, rumbleData[0].characterNumber: ", "2"}},
+      {"rumble.json", [](Json& j) { j["rumbleData"][6]["characterNumber"] = 7; },
+       {"rumble.json, rumbleData[6].characterNumber: ", "at most 6"}},
       {"rumble_rewards.json", [](Json& j) { j["rumbleRewardData"][6]["mapId"] = 7; },
        {"rumbleRewardData[6].mapId: must be a whole number from 0 to 6"}},
       {"rumble_rewards.json", [](Json& j) { j["rumbleRewardData"][2]["rewards"] = Json::array(); },

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/AudioManager.h"
@@ -26,6 +27,8 @@
 
 class ModeMatchFixture : public ::testing::Test {
  protected:
+  explicit ModeMatchFixture(testing_support::HarnessOptions options = {}) : game(std::move(options)) {}
+
   static constexpr int kFramesPerSecond = 60;
 
   GameController& match() const { return *GameController::ins; }

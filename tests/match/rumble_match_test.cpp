@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ TEST_F(RumbleMatchTest, StartPutsUpOnePairPerTeamWithThePlayersTeamInTheMiddle) 
   EXPECT_EQ(match().rumbleTeams, teams);
   ASSERT_EQ(match().p.size(), static_cast<size_t>(teams));
   std::set<int> indices;
+  const std::vector<float> places = match().rumbleSettings.StartPlaces(teams);
+  std::set<float> taken;
   for (size_t i = 0; i < match().p.size(); ++i) {
     PlayObject& play = pair(i);
     indices.insert(play.index);
@@ -60,14 +63,16 @@ TEST_F(RumbleMatchTest, StartPutsUpOnePairPerTeamWithThePlayersTeamInTheMiddle) 
     EXPECT_EQ(Human(*play.right), play.index == 0) << play.index;
     const engine::Vec3 at = play.transform().position();
     EXPECT_EQ(at.y, 1.5f);
+    EXPECT_TRUE(std::find(places.begin(), places.end(), at.x) != places.end()) << at.x;
+    taken.insert(at.x);
     if (play.index == 0) continue;
-    EXPECT_TRUE(at.x == -4 || at.x == -3 || at.x == 3) << at.x;
     EXPECT_FALSE(play.cd->activeSelf());
   }
   EXPECT_EQ(indices.size(), static_cast<size_t>(teams));
+  EXPECT_EQ(taken.size(), places.size()) << "each team in a place of its own";
   EXPECT_EQ(pair(teams - 1).index, 0) << "the player's team is put up last";
   PlayObject& own = team(0);
-  EXPECT_EQ(own.transform().position(), engine::Vec3(0, 1.5f, 0));
+  EXPECT_EQ(own.transform().position(), engine::Vec3(places[RumbleSettings::PlayerPlace(teams)], 1.5f, 0));
   EXPECT_TRUE(own.cd->activeSelf());
   EXPECT_TRUE(Wears(*own.right, 1)) << "the player's own character";
   EXPECT_EQ(match().right.get(), own.right.get());
@@ -95,7 +100,7 @@ TEST_F(RumbleMatchTest, TheLastComputerTeamDownWinsTheMapAndTheClaimFollowsAfter
   ASSERT_EQ(game.ads().heldInterstitials(), 1);
   NewSounds();
   ASSERT_TRUE(game.ads().ReleaseInterstitial());
-  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", "ShowClaim"}));
+  EXPECT_EQ(screens->Take(), (Calls{"ShowModeMenu", "ShowClaim 1"}));
   EXPECT_EQ(NewSounds(), Calls{"win"});
   EXPECT_TRUE(game.ads().bannerShown());
   EXPECT_TRUE(match().p.empty());

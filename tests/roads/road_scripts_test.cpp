@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts,
                                            Road{.name = "TwoPlayerByKeys", .scripts = {"two_player_keys.txt"}},
                                            Road{.name = "TwoPlayerByPads", .scripts = {"two_player_pad.txt"}},
                                            Road{.name = "Shop", .scripts = {"shop.txt"}},
+                                           // With seed 1 the player who stands still wins the first map.
+                                           Road{.name = "Rumble", .scripts = {"rumble.txt"}},
                                            Road{.name = "OneForAll", .scripts = {"one_for_all.txt"}},
                                            Road{.name = "OneForAllByPad", .scripts = {"one_for_all_pad.txt"}},
                                            // With seed 4 the player who kicks once a second loses.

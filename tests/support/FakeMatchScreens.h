@@ -41,7 +41,7 @@ class FakeRumbleScreens : public RumbleScreens, public ScreenCalls {
   void ShowConfetti() override { Record("ShowConfetti"); }
   void Win() override { Record("Win"); }
   void ShowModeMenu() override { Record("ShowModeMenu"); }
-  void ShowClaim() override { Record("ShowClaim"); }
+  void ShowClaim(int mapsWon) override { Record("ShowClaim " + std::to_string(mapsWon)); }
   void ShowLose() override { Record("ShowLose"); }
 };
 

@@ -33,6 +33,24 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return nullptr;
 }
 
+Rect Collider2D::WorldBounds() const {
+  if (!body_) return {};
+  bool any = false;
+  b2AABB box;
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    if (f->GetUserData().pointer != reinterpret_cast<uintptr_t>(this)) continue;
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      b2AABB part;
+      f->GetShape()->ComputeAABB(&part, body_->GetTransform(), child);
+      if (any) box.Combine(part);
+      else box = part;
+      any = true;
+    }
+  }
+  if (!any) return {};
+  return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
+}
+
 void Collider2D::OnEnable() { Attach(); }
 
 void Collider2D::OnDisable() { Detach(); }

@@ -45,6 +45,9 @@ class Collider2D : public Component {
 
   // The rigidbody carrying this collider, or nullptr for a static one.
   Rigidbody2D* attachedRigidbody() const;
+  // The world box around the collider's shapes where the last physics step left them (x, y the
+  // lower left corner); empty while the collider is in no world.
+  Rect WorldBounds() const;
 
  protected:
   void OnEnable() override;

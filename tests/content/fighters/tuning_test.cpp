@@ -5,6 +5,7 @@
 
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
+#include "builders/RumbleTuning.h"
 #include "builders/arenas/ArenaCatalog.h"
 #include "builders/fighters/FighterTuning.h"
 #include "support/TemporaryDirectory.h"
@@ -51,6 +52,14 @@ const BrokenValue kBroken[] = {
     {"arenas.json", [](Json& j) { j["arenas"][3]["variants"] = Json::array(); }, "arenas.json, arenas[3].variants: needs at least 1 entry"},
     {"arenas.json", [](Json& j) { j["arenas"] = Json::array(); }, "arenas.json, arenas: needs the 7 arenas of the map catalog"},
     {"arenas.json", [](Json& j) { j["arenas"].erase(6); }, "arenas.json, arenas: needs the 7 arenas of the map catalog, in its order; found 6"},
+    // A rumble's places outside its floor, a rhythm that cannot be drawn, a team without a colour.
+    {"rumble_match.json", [](Json& j) { j["startSpan"] = 20; }, "rumble_match.json, startSpan: must be a number from 0 to 10"},
+    {"rumble_match.json", [](Json& j) { j["maxKickWait"] = 0.5; }, "rumble_match.json, maxKickWait: must not be below minKickWait"},
+    {"rumble_match.json", [](Json& j) { j["maxHeatedKickWait"] = 0.1; },
+     "rumble_match.json, maxHeatedKickWait: must not be below minHeatedKickWait"},
+    {"rumble_match.json", [](Json& j) { j["teamColours"].erase(5); }, "rumble_match.json, teamColours: needs at least 6 entries"},
+    {"rumble_match.json", [](Json& j) { j["teamColours"][2] = "red"; }, "rumble_match.json, teamColours[2]: must be a colour"},
+    {"rumble_match.json", [](Json& j) { j["startSpaceing"] = 3; }, "rumble_match.json, startSpaceing: is not a known setting"},
 };
 
 TEST(TuningTest, AValueOutsideItsRangeStopsTheGameNamingTheFileThePathAndTheRule) {
@@ -64,6 +73,7 @@ TEST(TuningTest, AValueOutsideItsRangeStopsTheGameNamingTheFileThePathAndTheRule
     try {
       FighterTuning::Load(dir.path().string());
       ArenaCatalog::Load(dir.path().string());
+      LoadRumbleSettings(dir.path().string());
     } catch (const engine::ContentError& e) {
       message = e.what();
     }

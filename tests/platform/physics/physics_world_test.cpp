@@ -279,5 +279,19 @@ TEST_F(PhysicsTest, TheDebugDrawHookSeesEveryShape) {
   EXPECT_EQ(segments, 1);
 }
 
+TEST_F(PhysicsTest, AColliderKnowsTheWorldBoxItsShapesTakeAndNoneOutsideAWorld) {
+  Object& ball = Ball({2, 3});
+  Frames(1);
+  const Vec2 at = ball.transform().position().xy();
+  const Rect box = ball.GetComponent<CircleCollider2D>()->WorldBounds();
+  EXPECT_NEAR(box.x, at.x - 0.5f, 1e-3f);
+  EXPECT_NEAR(box.y, at.y - 0.5f, 1e-3f);
+  EXPECT_NEAR(box.w, 1, 1e-3f);
+  EXPECT_NEAR(box.h, 1, 1e-3f);
+
+  ball.SetActive(false);
+  EXPECT_TRUE(ball.GetComponent<CircleCollider2D>()->WorldBounds().empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -79,7 +79,7 @@ TEST_F(AtHome, AHiddenBarDoesNotCountAndShowsTheTrueBalanceWhenItShowsAgain) {
   GameController::ins->UpdateCoin(-200, nullptr);
   GameController::ins->UpdateDiamond(9, nullptr);
   EXPECT_EQ(game.Text(kCoins), "0");
-  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/backBtn"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/main/backBtn"));
   EXPECT_EQ(game.Text(kCoins), "100");
   EXPECT_EQ(game.Text(kDiamonds), "9");
   game.Frames(30);
@@ -92,7 +92,7 @@ TEST_F(AtHome, ACountInterruptedByHidingTheBarEndsOnTheTrueBalanceAtTheNextShowi
   EXPECT_EQ(game.Text(kCoins), "600");
   ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
   game.Frames(40);
-  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/backBtn"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/main/backBtn"));
   EXPECT_EQ(game.Text(kCoins), "2800");
 }
 

@@ -20,7 +20,7 @@ namespace {
 struct ModeCase {
   const char* name;
   const char* button;  // on the home screen
-  const char* screen;  // of the main menu
+  const char* screen;  // of the main menu: the mode screen it opens on
   GameMode mode;       // gameMode afterwards
   bool currencyBar;    // shown above the screen
 };
@@ -37,7 +37,6 @@ TEST_P(ModeButtons, LeadToTheirScreenWhoseBackButtonLeadsHome) {
   EXPECT_EQ(GameController::ins->gameMode, c.mode);
   EXPECT_EQ(game.IsActive("UI/mainMenu/general"), c.currencyBar);
   EXPECT_FALSE(game.IsActive("UI/mainMenu/generalSetting"));
-  EXPECT_TRUE(game.IsActive(screen + "/panel/body"));
 
   ASSERT_TRUE(game.Tap(screen + "/backBtn"));
   EXPECT_FALSE(game.IsActive(screen));
@@ -48,7 +47,8 @@ TEST_P(ModeButtons, LeadToTheirScreenWhoseBackButtonLeadsHome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Home, ModeButtons,
-    ::testing::Values(ModeCase{"Rumble", "rumbleBtn", "rumble", GameMode::Rumble, false}),
+    ::testing::Values(ModeCase{"OneForAll", "oneForAllBtn", "oneForAll/main", GameMode::OneForAll, false},
+                      ModeCase{"Rumble", "rumbleBtn", "rumble/main", GameMode::Rumble, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AtHome, TwoPlayerLeadsToTheTwoPlayerSetUp) {
@@ -175,8 +175,8 @@ TEST_F(AtHome, ComingHomeAgainDoesNotRestartTheMenuMusic) {
                          [](const engine::AudioEvent& e) { return e.kind == engine::AudioEvent::Kind::MusicPlay; });
   };
   ASSERT_EQ(musicStarts(), 1);
-  ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
-  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/backBtn"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/home/changeCharacterBtn"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/changeCharacter/backBtn"));
   UI::ins->ChangeField(UIField::MainMenu);
   game.Frames(2);
   EXPECT_EQ(musicStarts(), 1);

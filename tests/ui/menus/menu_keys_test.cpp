@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     Home, ScreensByPad,
     // The first press shows the focus on home's default, the two-player button.
     ::testing::Values(ScreenCase{"OneForAll", {Down, Down}, "home/oneForAllBtn", "oneForAll", "main/pressBtns0"},
-                      ScreenCase{"Rumble", {Down, Right, Down}, "home/rumbleBtn", "rumble", "backBtn"},
+                      ScreenCase{"Rumble", {Down, Right, Down}, "home/rumbleBtn", "rumble", "main/cityBtn"},
                       ScreenCase{"Characters", {Down, Down, Down}, "home/changeCharacterBtn", "changeCharacter",
                                  "changeCharacterCoin/content/Content/characterImage0/buyBtn"},
                       // The missions start on the first row's coin claim.

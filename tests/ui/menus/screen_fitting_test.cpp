@@ -184,9 +184,17 @@ TEST_P(ScreenFitting, TheOverlaysAndTheModeScreensFitTheScreen) {
   ASSERT_TRUE(game.Tap("UI/mainMenu/changeCharacter/backBtn"));
 
   ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
-  ExpectOnScreenApart({"UI/mainMenu/rumble/panel/title", "UI/mainMenu/rumble/panel/icon",
-                       "UI/mainMenu/rumble/panel/body", "UI/mainMenu/rumble/backBtn"});
-  game.Screenshot(Shot("coming_soon"));
+  const std::string ladder = "UI/mainMenu/rumble/main/";
+  ExpectOnScreenApart({ladder + "backBtn", ladder + "cityBtn", ladder + "underTheSeaBtn", ladder + "volcanoBtn",
+                       ladder + "desertBtn", ladder + "jungleBtn", ladder + "hamburgerBtn", ladder + "candyBtn"});
+  ExpectOnScreenApart({ladder + "d1", ladder + "d2", ladder + "d3", ladder + "d4", ladder + "d5", ladder + "d6", ladder + "d7"});
+  game.Screenshot(Shot("rumble_ladder"));
+  ASSERT_TRUE(game.Tap(ladder + "cityBtn"));
+  const std::string briefing = "UI/mainMenu/rumble/popup/";
+  ExpectOnScreenApart({briefing + "mapNameTxt", briefing + "mapImg", briefing + "questTxt", briefing + "rewardImg",
+                       briefing + "coinTxt", briefing + "diamondTxt", briefing + "fightBtn", briefing + "backBtn"});
+  game.Screenshot(Shot("rumble_briefing"));
+  ASSERT_TRUE(game.Tap(briefing + "backBtn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitting,

@@ -53,7 +53,7 @@ TEST_F(SettingsTest, TheSettingsButtonFoldsThePanelOutAndInAndMissionBtnGivesWay
 TEST_F(SettingsTest, AnOpenPanelIsFoldedInAfterAModeScreenAndBackHome) {
   ASSERT_TRUE(game.Tap("UI/mainMenu/generalSetting/settingBtn"));
   ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
-  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/backBtn"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/main/backBtn"));
   EXPECT_TRUE(game.IsActive("UI/mainMenu/generalSetting"));
   EXPECT_FALSE(Open());
   EXPECT_FALSE(game.IsActive("UI/mainMenu/generalSetting/setting"));
@@ -101,7 +101,7 @@ TEST_F(SettingsTest, SoundOffStopsTheMusicAndEveryEffectAtOnceAndOnStartsTheMenu
   // Nothing is heard while it is off, not even the buttons.
   const size_t heard = SoundEvents(game).size();
   ASSERT_TRUE(game.Tap("UI/mainMenu/home/rumbleBtn"));
-  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/backBtn"));
+  ASSERT_TRUE(game.Tap("UI/mainMenu/rumble/main/backBtn"));
   EXPECT_EQ(SoundEvents(game).size(), heard);
 
   ASSERT_TRUE(game.Tap("UI/mainMenu/generalSetting/settingBtn"));
