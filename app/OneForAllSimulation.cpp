@@ -30,11 +30,8 @@ using namespace engine;
 namespace {
 
 constexpr int kFloors = 4;
-constexpr int kFramesPerSecond = 60;
 // The countdown decides a floor after 30 s of play at the latest.
-constexpr int kFloorLimitFrames = 40 * kFramesPerSecond;
-// The result screen follows 1.1 s and the interstitial later.
-constexpr int kEndLimitFrames = 10 * kFramesPerSecond;
+constexpr int kFloorLimitFrames = 40 * kSimulationFramesPerSecond;
 
 struct FloorPlay {
   bool won = false;
@@ -66,7 +63,7 @@ class SimulatedTower {
     play.seconds = clock().time() - start;
     play.won = GameManager::ins->OneForAllFloor() == floor + 1;
     // Half a frame short of the limit: the clock adds frame times.
-    play.timedOut = !play.won && play.seconds > GameController::timeOneForAll - 0.5 / kFramesPerSecond;
+    play.timedOut = !play.won && play.seconds > GameController::timeOneForAll - 0.5 / kSimulationFramesPerSecond;
     LeaveResult(screens);
     return play;
   }
@@ -76,7 +73,7 @@ class SimulatedTower {
 
   // The claim screen's chest opened and claimed, or the lose screen closed: back on the tower.
   void LeaveResult(UIOneForAll& screens) {
-    for (int frame = 0; frame < kEndLimitFrames; ++frame) {
+    for (int frame = 0; frame < kResultLimitFrames; ++frame) {
       game_.RunFrames(1);
       if (screens.claim->object().activeInHierarchy()) {
         screens.claim->Open();

@@ -30,10 +30,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-constexpr int kRumbleLimitFrames = 120 * kFramesPerSecond;  // a rumble still open then is a stalemate
-// The end sequence (2.2 s after a win, 1.1 s after a loss, the interstitial) takes far less.
-constexpr int kEndLimitFrames = 10 * kFramesPerSecond;
+constexpr int kRumbleLimitFrames = 120 * kSimulationFramesPerSecond;  // a rumble still open then is a stalemate
 
 // The pair an object of a fighter belongs to, or nullptr for the arena and everything else.
 const PlayObject* PairOf(const Object* o) {
@@ -133,7 +130,7 @@ class SimulatedRumbles {
 
   // The win's 2.2 s or the loss's 1.1 s of real time, then the interstitial and the menu.
   void UntilTheMenu() {
-    for (int frame = 0; frame < kEndLimitFrames; ++frame) {
+    for (int frame = 0; frame < kResultLimitFrames; ++frame) {
       game_.app().RunFrame();
       if (UI::ins->mainMenu->object().activeInHierarchy() && GameController::ins->p.empty()) return;
     }

@@ -32,16 +32,15 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-constexpr int kRallyLimitFrames = 60 * kFramesPerSecond;  // a rally still open then is a stalemate
+constexpr int kRallyLimitFrames = 60 * kSimulationFramesPerSecond;  // a rally still open then is a stalemate
 // A point leads to the next rally after 2.2 s, a fifth one to the end screen after 1.1 s and
 // the interstitial: far less than this, unless the match flow is broken.
-constexpr int kBetweenRalliesLimitFrames = 10 * kFramesPerSecond;
+constexpr int kBetweenRalliesLimitFrames = 10 * kSimulationFramesPerSecond;
 // A new pair is put up 1.5 units above the floor: the probes start once it has landed and
 // stopped rocking.
-constexpr int kLandingFrames = 2 * kFramesPerSecond;
-constexpr int kRestProbeFrames = 60 * kFramesPerSecond;
-constexpr int kKickProbeFrames = 2 * kFramesPerSecond;
+constexpr int kLandingFrames = 2 * kSimulationFramesPerSecond;
+constexpr int kRestProbeFrames = 60 * kSimulationFramesPerSecond;
+constexpr int kKickProbeFrames = 2 * kSimulationFramesPerSecond;
 
 struct Rally {
   double seconds = 0;

@@ -11,6 +11,12 @@ namespace engine {
 class Application;
 }
 
+// A simulation steps the game's fixed frames, this many a second of game time.
+inline constexpr int kSimulationFramesPerSecond = 60;
+// What follows a decided match (its result a second or two later, then the interstitial and
+// the menu) takes far less than this.
+inline constexpr int kResultLimitFrames = 10 * kSimulationFramesPerSecond;
+
 // The real game booted headless for a simulation, on a profile of its own in a temporary folder
 // that goes with it (the player's is not touched): the arenas with their floors, the pair
 // template, the match controller and the screens it calls (built, never drawn).

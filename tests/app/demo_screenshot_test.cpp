@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/SurfacePixels.h"
 #include "platform/app/Application.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
@@ -32,18 +33,8 @@ struct Shape {
 
 std::ostream& operator<<(std::ostream& out, const Shape& s) { return out << s.width << "x" << s.height; }
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-  Uint8 r, g, b;
-  const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-  Uint32 value = 0;
-  std::memcpy(&value, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-  SDL_GetRGB(value, s->format, &r, &g, &b);
-  return {r, g, b};
-}
+using testing_support::PixelAt;
+using testing_support::Rgb;
 
 // Every drawn widget under `root` with the part of it that shows: clipped by the masks above it.
 void CollectShown(const engine::Object& object, Rect clip, std::vector<std::pair<const engine::Object*, Rect>>& out) {

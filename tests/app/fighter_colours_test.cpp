@@ -18,25 +18,17 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "support/GameHarness.h"
+#include "support/SurfacePixels.h"
 
 namespace {
 
 using engine::Vec2;
 
-struct Rgb {
-  int r, g, b;
-};
+using testing_support::PixelAt;
+using testing_support::Rgb;
+
 constexpr Rgb kLeftBlue{0x3a, 0x9b, 0xff};
 constexpr Rgb kRightOrange{0xff, 0x8a, 0x3d};
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-  Uint8 r, g, b;
-  const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-  Uint32 value = 0;
-  std::memcpy(&value, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-  SDL_GetRGB(value, s->format, &r, &g, &b);
-  return {r, g, b};
-}
 
 bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 60; }
 

@@ -20,23 +20,14 @@
 #include "platform/ui/UiInput.h"
 #include "platform/ui/WidgetFrame.h"
 #include "support/GameHarness.h"
+#include "support/SurfacePixels.h"
 
 namespace {
 
 using testing_support::GameHarness;
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-  Uint8 r, g, b;
-  const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-  Uint32 value = 0;
-  std::memcpy(&value, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-  SDL_GetRGB(value, s->format, &r, &g, &b);
-  return {r, g, b};
-}
+using testing_support::PixelAt;
+using testing_support::Rgb;
 
 // Relative luminance of an sRGB colour, as the contrast guidelines define it.
 double Luminance(Rgb c) {
@@ -52,7 +43,6 @@ double Contrast(Rgb a, Rgb b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-std::ostream& operator<<(std::ostream& out, Rgb c) { return out << "(" << c.r << "," << c.g << "," << c.b << ")"; }
 
 void PassNameScreen(GameHarness& game) {
   ASSERT_TRUE(game.Type("UI/name/nameField", "Ana"));

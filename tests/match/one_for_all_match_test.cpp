@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "MatchPauses.h"
 #include "ModeMatchFixture.h"
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/render/Camera.h"
@@ -12,7 +13,6 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-constexpr int kResultPauseFrames = 66;  // 1.1 s at 60 frames a second
 
 class OneForAllMatchTest : public ModeMatchFixture {
  protected:

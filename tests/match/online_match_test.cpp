@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "MatchPauses.h"
 #include "ModeMatchFixture.h"
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/render/Camera.h"
@@ -13,8 +14,6 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-constexpr int kRallyPauseFrames = 132;  // 2.2 s at 60 frames a second
-constexpr int kResultPauseFrames = 66;  // 1.1 s
 
 class OnlineMatchTest : public ModeMatchFixture {
  protected:

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "MatchPauses.h"
 #include "TwoPlayerMatchFixture.h"
 #include "audio/AudioManager.h"
 #include "platform/ads/ScriptedAdService.h"
@@ -12,8 +13,6 @@ using engine::Time;
 
 namespace {
 
-constexpr int kRallyPauseFrames = 132;   // 2.2 s at 60 frames a second
-constexpr int kResultPauseFrames = 66;   // 1.1 s
 
 class TwoPlayerScoringTest : public TwoPlayerMatchFixture {
  protected:

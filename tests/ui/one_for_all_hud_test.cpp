@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "support/RoadScreens.h"
 #include "OneForAllWalk.h"
 #include "platform/input/KeyNames.h"
 #include "platform/render/Camera.h"
@@ -176,10 +177,7 @@ TEST_F(OneForAllHudTest, TheCountdownShowsWholeSecondsHoldsWhilePausedAndPresses
   EXPECT_TRUE(game.WaitFor(kLose, 3));
 }
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
+using testing_support::Screen;
 
 class BoutLayoutTest : public OneForAllHudTest, public ::testing::WithParamInterface<Screen> {};
 
@@ -208,9 +206,7 @@ TEST_P(BoutLayoutTest, EachKickButtonStandsUnderItsOwnBoutAndAllFourReadOnTheScr
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoutLayoutTest,
-                         ::testing::Values(Screen{"Desktop", 1280, 720}, Screen{"Phone", 2340, 1080},
-                                           Screen{"PhoneUpright", 1080, 1920}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::kRoadScreens, testing_support::ScreenName);
 
 }  // namespace
 }  // namespace one_for_all

@@ -5,6 +5,7 @@
 // floors to the top chest, after which the tower starts again.
 #include <set>
 
+#include "support/RoadScreens.h"
 #include "OneForAllWalk.h"
 #include "profile/MissionId.h"
 #include "ui/modes/UIPopupOneForAll.h"
@@ -12,11 +13,7 @@
 namespace one_for_all {
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
+using testing_support::Screen;
 
 // The tower as it stands: only floor `current` has its button and its light; the floors above
 // it show their stars, those below their ticks.
@@ -151,9 +148,7 @@ TEST_P(OneForAllRoadTest, ClimbsAFloorLosesTheNextAtTheClockAndTheTowerStartsAga
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OneForAllRoadTest,
-                         ::testing::Values(Screen{"Desktop", 1280, 720}, Screen{"Phone", 2340, 1080},
-                                           Screen{"PhoneUpright", 1080, 1920}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::kRoadScreens, testing_support::ScreenName);
 
 class TowerTest : public OneForAllWalk {
  protected:

@@ -2,17 +2,14 @@
 // no-connection notice, the opponent search, a match won by standing still, the spin and its
 // multiplied claim, a match lost, the rematch, leaving a match, and the missions. Each stop
 // writes a picture to build/screenshots for people to look at.
+#include "support/RoadScreens.h"
 #include "OnlineWalk.h"
 #include "platform/input/KeyNames.h"
 
 namespace online {
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
+using testing_support::Screen;
 
 class OnlineRoadTest : public OnlineWalk, public ::testing::WithParamInterface<Screen> {
  protected:
@@ -118,9 +115,7 @@ TEST_P(OnlineRoadTest, FromHomeThroughAWinTheSpinALossAndTheMissions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnlineRoadTest,
-                         ::testing::Values(Screen{"Desktop", 1280, 720}, Screen{"Phone", 2340, 1080},
-                                           Screen{"PhoneUpright", 1080, 1920}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::kRoadScreens, testing_support::ScreenName);
 
 }  // namespace
 }  // namespace online

@@ -2,17 +2,14 @@
 // ladder, the briefing, a map won by standing still while the computers kick themselves over,
 // the chest opened and claimed, the next map lost by kicking, the missions and the ladder back
 // at its first map. Each stop writes a picture to build/screenshots for people to look at.
+#include "support/RoadScreens.h"
 #include "RumbleWalk.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace rumble {
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
+using testing_support::Screen;
 
 class RumbleRoadTest : public RumbleWalk, public ::testing::WithParamInterface<Screen> {
  protected:
@@ -101,8 +98,7 @@ TEST_P(RumbleRoadTest, FromHomeThroughAWonMapItsChestALostMapAndTheMissions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RumbleRoadTest,
-                         ::testing::Values(Screen{"Desktop", 1280, 720}, Screen{"Phone", 2340, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::kRoadScreens, testing_support::ScreenName);
 
 }  // namespace
 }  // namespace rumble

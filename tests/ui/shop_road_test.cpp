@@ -2,6 +2,7 @@
 // the shop, a fighter bought in each tab (the videos one by one, a skipped one counting nothing),
 // an owned one chosen, then a two-player match with the fighters picked from those owned. Each
 // tab, the face-off and the match write a picture to build/screenshots for people to look at.
+#include "support/RoadScreens.h"
 #include "ShopWalk.h"
 #include "TwoPlayerWalk.h"
 #include "fighters/PlayObject.h"
@@ -12,11 +13,7 @@
 namespace shop {
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
+using testing_support::Screen;
 
 class ShopRoadTest : public ShopWalk, public ::testing::WithParamInterface<Screen> {
  protected:
@@ -123,9 +120,7 @@ TEST_P(ShopRoadTest, BuyInEveryTabChooseOneAndPlayTheChosenFighters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopRoadTest,
-                         ::testing::Values(Screen{"Desktop", 1280, 720}, Screen{"Phone", 2340, 1080},
-                                           Screen{"PhoneUpright", 1080, 1920}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::kRoadScreens, testing_support::ScreenName);
 
 }  // namespace
 }  // namespace shop

@@ -1,6 +1,7 @@
 // The two-player road as two people walk it, from the home screen through a whole match to a
 // rematch and home again, on a desktop window and on a phone held sideways. Each stop writes a
 // picture to build/screenshots for people to look at.
+#include "support/RoadScreens.h"
 #include "TwoPlayerWalk.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/menus/ChangeMapScrollView.h"
@@ -9,11 +10,7 @@
 namespace two_player {
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-};
-void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
+using testing_support::Screen;
 
 class TwoPlayerRoadTest : public TwoPlayerWalk, public ::testing::WithParamInterface<Screen> {
  protected:
@@ -113,9 +110,7 @@ TEST_P(TwoPlayerRoadTest, FromHomeThroughAMatchToARematchAndHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TwoPlayerRoadTest,
-                         ::testing::Values(Screen{"Desktop", 1280, 720}, Screen{"Phone", 2340, 1080},
-                                           Screen{"PhoneUpright", 1080, 1920}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::kRoadScreens, testing_support::ScreenName);
 
 }  // namespace
 }  // namespace two_player

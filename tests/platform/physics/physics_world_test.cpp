@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/FrameTime.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -17,7 +18,7 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 // Remembers every contact start its object hears about; can react to one.
 class ContactLog : public Component {

@@ -1,3 +1,4 @@
+#include "support/FrameTime.h"
 #include "platform/render/CameraFollow.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 class CameraFollowTest : public ::testing::Test {
  protected:

@@ -1,3 +1,4 @@
+#include "support/FrameTime.h"
 #include "platform/render/RenderSystem.h"
 
 #include <SDL.h>
@@ -23,7 +24,7 @@ using render_test::Near;
 using render_test::SquareSvg;
 using render_test::WriteFile;
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 // A headless scene with a 3.6 camera: 100 output pixels per world unit, origin at (640, 360).
 class RenderSystemTest : public ::testing::Test {

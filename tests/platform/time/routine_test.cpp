@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FrameTime.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Scene.h"
@@ -10,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 struct Host : Component {
   std::vector<std::string>* log = nullptr;

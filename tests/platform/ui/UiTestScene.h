@@ -18,6 +18,10 @@
 
 namespace engine::ui::testing {
 
+// Plain colours of drawn pixels.
+inline constexpr PixelBuffer::Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kBlack{0, 0, 0, 255};
+
 class UiTestScene {
  public:
   explicit UiTestScene(int outputWidth = 1280, int outputHeight = 720)
@@ -68,6 +72,12 @@ class UiTestScene {
     input->PushPad(button, true, pad);
     Frame();
     input->PushPad(button, false, pad);
+  }
+
+  // Draws a frame and reads what it drew.
+  PixelBuffer Draw() {
+    render->DrawFrame();
+    return renderer->ReadPixels();
   }
 
   UiInput& uiInput() { return UiInput::Of(scene); }

@@ -13,11 +13,6 @@ namespace {
 using render_test::Near;
 using testing::UiTestScene;
 
-PixelBuffer Draw(UiTestScene& ui) {
-  ui.render->DrawFrame();
-  return ui.renderer->ReadPixels();
-}
-
 // Output pixels of a design point measured from the centre (the default 1280x720 fit is 1:1).
 PixelBuffer::Pixel At(const PixelBuffer& px, Vec2 fromCentre) {
   return px.At(int(640 + fromCentre.x), int(360 - fromCentre.y));
@@ -37,7 +32,7 @@ TEST(RectMaskTest, NestedMasksDrawOnlyWhereBothAllowAndTheClipEndsWithTheTree) {
   inner.AddComponent<RectMask>();
   Fill(ui, "big", {0, 0}, {1000, 1000}, 0x00ff00, &inner);
   Fill(ui, "after", {0, -250}, {1000, 50}, 0x0000ff, nullptr);  // drawn after, unclipped
-  const PixelBuffer px = Draw(ui);
+  const PixelBuffer px = ui.Draw();
   EXPECT_TRUE(Near(At(px, {150, 0}), 0, 255, 0));
   EXPECT_TRUE(Near(At(px, {50, 0}), 0, 0, 0)) << "inside outer, left of inner";
   EXPECT_TRUE(Near(At(px, {250, 0}), 0, 0, 0)) << "inside inner, right of outer";
@@ -49,7 +44,7 @@ TEST(RectMaskTest, NestedMasksDrawOnlyWhereBothAllowAndTheClipEndsWithTheTree) {
   EXPECT_EQ(ui.canvas->Raycast(ui.Screen({150, 150})), nullptr);
 
   outer.GetComponent<RectMask>()->SetEnabled(false);
-  EXPECT_TRUE(Near(At(Draw(ui), {150, 150}), 0, 255, 0)) << "a disabled mask clips nothing";
+  EXPECT_TRUE(Near(At(ui.Draw(), {150, 150}), 0, 255, 0)) << "a disabled mask clips nothing";
 }
 
 class Cell : public ScrollCell {};
@@ -73,7 +68,7 @@ TEST(ScrollClipping, CarouselCellsShowAndTakePointersOnlyInsideTheView) {
   view.SetCellTemplate(&cell);
   view.SetTotalCount(3);
   ASSERT_TRUE(view.cells().at(1)->object().activeSelf());  // spans 175..425, the view ends at 200
-  const PixelBuffer px = Draw(ui);
+  const PixelBuffer px = ui.Draw();
   EXPECT_TRUE(Near(At(px, {190, 0}), 0, 255, 0));
   EXPECT_TRUE(Near(At(px, {210, 0}), 0, 0, 0));
   EXPECT_TRUE(Near(At(px, {600, 0}), 0, 0, 0)) << "cell 2 lies wholly outside";
@@ -92,7 +87,7 @@ TEST(ScrollClipping, ListRowsShowAndTakePointersOnlyInsideTheList) {
   }
   list.LayoutRows();
   // Row 2 spans 240..360 from the top of a list 300 tall: its lower part is outside.
-  const PixelBuffer px = Draw(ui);
+  const PixelBuffer px = ui.Draw();
   EXPECT_TRUE(Near(At(px, {0, 150 - 280}), 0, 255, 0));
   EXPECT_TRUE(Near(At(px, {0, 150 - 320}), 0, 0, 0));
   EXPECT_EQ(ui.canvas->Raycast(ui.Screen({0, 150 - 280}))->name(), "row2");

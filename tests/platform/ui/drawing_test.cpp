@@ -12,17 +12,15 @@ namespace {
 using testing::UiTestScene;
 using Pixel = PixelBuffer::Pixel;
 
-constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+using testing::kBlack;
+using testing::kBlue;
+using testing::kGreen;
+using testing::kRed;
 
 Image& Solid(UiTestScene& ui, const std::string& name, Vec2 position, Vec2 size, Color color, Object* parent = nullptr) {
   Image& image = ui.Widget(name, position, size, parent).AddComponent<Image>();
   image.SetColor(color);
   return image;
-}
-
-PixelBuffer Draw(UiTestScene& ui) {
-  ui.render->DrawFrame();
-  return ui.renderer->ReadPixels();
 }
 
 TEST(CanvasDrawing, ChildrenDrawOverParentsAndLaterSiblingsOverEarlierOnesInactiveOnesNot) {
@@ -32,7 +30,7 @@ TEST(CanvasDrawing, ChildrenDrawOverParentsAndLaterSiblingsOverEarlierOnesInacti
   Solid(ui, "sibling", {150, 0}, {100, 100}, Color::Hex(0x0000ff));
   Image& hidden = Solid(ui, "hidden", {-150, 0}, {100, 100}, Color::Hex(0x0000ff));
   hidden.object().SetActive(false);
-  const PixelBuffer px = Draw(ui);
+  const PixelBuffer px = ui.Draw();
   EXPECT_EQ(px.At(640, 360), kGreen);
   EXPECT_EQ(px.At(790, 360), kBlue);
   EXPECT_EQ(px.At(490, 360), kRed);
@@ -49,7 +47,7 @@ TEST(CanvasDrawing, HigherOrderCanvasesDrawOnTopAndTheFitLetterboxes) {
   Object& full = ui.scene.CreateObject("full", &ui.AddCanvas("late").object());
   full.AddComponent<RectTransform>().Stretch();
   full.AddComponent<Image>().SetColor(Color::Hex(0xff0000));
-  const PixelBuffer px = Draw(ui);
+  const PixelBuffer px = ui.Draw();
   // 1280x720 fitted into 1000x1000: 1000x562.5, centred vertically.
   EXPECT_EQ(px.At(500, 500), kGreen);
   EXPECT_EQ(px.At(10, 300), kRed);
@@ -65,7 +63,7 @@ TEST(CanvasDrawing, TurnedAndScaledImagesDrawTurnedAboutTheirPivot) {
   Image& bar = Solid(ui, "bar", {0, 0}, {300, 20}, Color::Hex(0x00ff00));
   bar.transform().SetLocalRotation(90);
   bar.transform().SetLocalScale({0.5f, 1, 1});
-  const PixelBuffer px = Draw(ui);
+  const PixelBuffer px = ui.Draw();
   EXPECT_EQ(px.At(640, 360 - 60), kGreen);
   EXPECT_EQ(px.At(640, 360 + 60), kGreen);
   EXPECT_EQ(px.At(640, 360 - 90), kBlack);
@@ -99,7 +97,7 @@ TEST(ImageDrawing, CoverKeepsTheArtsAspectAndCropsWhatOverflowsStretchDoesNot) {
     UiTestScene ui;
     Image& image = ui.Widget("backdrop", {0, 0}, c.size).AddComponent<Image>(Stripes());
     image.fill = c.fill;
-    const PixelBuffer px = Draw(ui);
+    const PixelBuffer px = ui.Draw();
     const int left = int(640 - c.size.x / 2), right = int(640 + c.size.x / 2) - 1;
     const int top = int(360 - c.size.y / 2), bottom = int(360 + c.size.y / 2) - 1;
     EXPECT_EQ(px.At(left + 2, 360), c.left);
@@ -123,12 +121,12 @@ TEST(FocusDrawing, TheFocusedWidgetIsLiftedInsideATwoToneRoundedRingThatFollowsI
   // Laid out at x 540..740, y 310..410; lifted by 1.05 to 535..745, 307.5..412.5; the ring is
   // 3 pixels out from there and 2 + 4 + 2 wide: dark, light, dark, its outer edge at 524..756,
   // 297..424 (whole pixels).
-  PixelBuffer px = Draw(ui);
+  PixelBuffer px = ui.Draw();
   EXPECT_EQ(px.At(537, 360), kBlack);
   EXPECT_EQ(px.At(640, 300), kBlack);
 
   ASSERT_TRUE(ui.uiInput().SetFocus(&button));
-  px = Draw(ui);
+  px = ui.Draw();
   EXPECT_TRUE(isFace(px.At(537, 360))) << "lifted past its laid-out edge";
   EXPECT_TRUE(isFace(px.At(640, 309)));
   EXPECT_EQ(px.At(533, 360), kBlack) << "the gap";
@@ -149,7 +147,7 @@ TEST(FocusDrawing, TheFocusedWidgetIsLiftedInsideATwoToneRoundedRingThatFollowsI
 
   button.transform().SetLocalPosition({100, 0, 0});
   button.transform().SetLocalScale({1.5f, 1, 1});
-  px = Draw(ui);
+  px = ui.Draw();
   // Now 200 * 1.5 * 1.05 = 315 wide about x 740: 582.5..897.5, the ring 571.5..908.5.
   EXPECT_EQ(px.At(575, 360), kRed);
   EXPECT_EQ(px.At(905, 360), kRed);
@@ -167,7 +165,7 @@ TEST(TextDrawing, DrawsGlyphsInsideItsRectAndReusesTheRendering) {
   style.outlineWidth = 3;
   Text& text = o.AddComponent<Text>("Kick 99", style);
   text.SetColor(Color::Hex(0xffffff));
-  PixelBuffer px = Draw(ui);
+  PixelBuffer px = ui.Draw();
   int lit = 0, litOutside = 0;
   for (int y = 0; y < px.height; ++y)
     for (int x = 0; x < px.width; ++x) {
@@ -178,10 +176,10 @@ TEST(TextDrawing, DrawsGlyphsInsideItsRectAndReusesTheRendering) {
   EXPECT_EQ(litOutside, 0);
   const size_t cached = fonts.cachedCount();
   text.SetColor(Color::Hex(0xffcc00));
-  Draw(ui);
+  ui.Draw();
   EXPECT_EQ(fonts.cachedCount(), cached);
   text.SetText("Kick 100");
-  Draw(ui);
+  ui.Draw();
   EXPECT_GT(fonts.cachedCount(), cached);
 }
 
@@ -198,7 +196,7 @@ TEST(TextDrawing, AMissingFontFallsBackAndNoFontAtAllDrawsNothingWithoutFailing)
   UiTestScene ui;
   ui.scene.SetService<FontLibrary>(&none);
   ui.Widget("label", {0, 0}, {400, 100}).AddComponent<Text>("hidden");
-  const PixelBuffer px = Draw(ui);
+  const PixelBuffer px = ui.Draw();
   EXPECT_EQ(px.At(640, 360), kBlack);
 }
 

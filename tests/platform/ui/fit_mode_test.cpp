@@ -11,7 +11,8 @@ namespace {
 using testing::UiTestScene;
 using Pixel = PixelBuffer::Pixel;
 
-constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+using testing::kGreen;
+using testing::kRed;
 
 struct Screen {
   const char* name;

@@ -28,21 +28,21 @@ using engine::PixelBuffer;
 using engine::Rect;
 using engine::ui::testing::ScreenRectOf;
 
-struct Rgb {
+struct MeanColour {
   double r = 0, g = 0, b = 0;
-  double DistanceTo(const Rgb& o) const { return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b)); }
+  double DistanceTo(const MeanColour& o) const { return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b)); }
 };
 
 // The mean colour of the middle of a rect, and the share of its pixels `match` accepts.
-Rgb MeanIn(const PixelBuffer& px, Rect r) {
-  Rgb sum;
+MeanColour MeanIn(const PixelBuffer& px, Rect r) {
+  MeanColour sum;
   int n = 0;
   for (int y = int(r.y + r.h * 0.3f); y < int(r.y + r.h * 0.7f); ++y)
     for (int x = int(r.x + r.w * 0.3f); x < int(r.x + r.w * 0.7f); ++x, ++n) {
       const auto p = px.At(x, y);
       sum.r += p.r, sum.g += p.g, sum.b += p.b;
     }
-  return n ? Rgb{sum.r / n, sum.g / n, sum.b / n} : Rgb{};
+  return n ? MeanColour{sum.r / n, sum.g / n, sum.b / n} : MeanColour{};
 }
 
 template <class Match>
@@ -89,7 +89,7 @@ class RewardShowcase : public ::testing::Test {
 };
 
 TEST_F(RewardShowcase, SevenDistinctChestsCloseAndOpenWithTheirAuraAndReveal) {
-  std::array<Rgb, ChestAnim::kDesigns> bodies;
+  std::array<MeanColour, ChestAnim::kDesigns> bodies;
   for (int design = 1; design <= ChestAnim::kDesigns; ++design) {
     ChestAnim& closed = Place("rewardChest", -300);
     ChestAnim& opened = Place("rewardChest", 300);
