@@ -1,8 +1,6 @@
 // A running match of the real game (headless, drawing skipped) against the bare Box2D step of
 // the same world: a two-player rally with its HUD and rules, and a rumble of six pairs with its
-// rules. The rumble HUD is not in the game yet: the rumble's in-match display stands empty, so
-// that figure holds the rules and the in-match frame, not yet the HUD. Ends with the figures
-// bench/run collects.
+// HUD and rules. Ends with the figures bench/run collects.
 //
 // The bare step is Box2D's own account of b2World::Step (its profile) inside the very frames
 // timed: both sides see the same bodies at the same moments, also once the rules have taken a
@@ -74,21 +72,6 @@ class ProfileFolder {
   std::optional<TemporaryDirectory> onDisk_;
 };
 
-// The rumble's screens until its HUD is built: the in-match frame with the rumble's display.
-class InMatchFrameOnly : public RumbleScreens {
- public:
-  void ShowHud() override {
-    UI::ins->ChangeField(UIField::Ingame);
-    UI::ins->ingame->ChangeField(IngameField::Rumble);
-  }
-  void DecreaseTeam() override {}
-  void ShowConfetti() override {}
-  void Win() override {}
-  void ShowModeMenu() override {}
-  void ShowClaim() override {}
-  void ShowLose() override {}
-};
-
 // The game booted headless on a data folder of its own, a match of `mode` under way: a new one
 // every `frames` frames, started as a player starts it, and played on past a freeze its rules
 // make (cut short of what they planned), so every timed frame is one of play.
@@ -101,7 +84,6 @@ class RunningMatch {
     commandLine.app.dataDirectory = folder_.path();
     app_ = BootGame(commandLine);
     match().gameMode = mode;
-    match().screens.rumble = std::make_unique<InMatchFrameOnly>();
     GameManager::ins->SetUsedMap(0);
   }
   ~RunningMatch() {
