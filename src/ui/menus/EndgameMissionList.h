@@ -9,8 +9,8 @@
 // container and its row template field:
 //
 //   EndgameMissionList missions;
-//   void UILoseRumble::Bind(engine::ui::NodeBinder& b) { missions.Bind(b, "content", "questObj"); }
-//   void UILoseRumble::UpdateInformation() { ...; missions.Show(); }
+//   void ModeLoseScreen::Bind(engine::ui::NodeBinder& b) { missions.Bind(b, "content", "questObj"); }
+//   void ModeLoseScreen::UpdateInformation() { ...; missions.Show(); }
 //
 // and its screen file makes that template from the shared row of common.json, at the size its
 // list wants, with a scrolling container:

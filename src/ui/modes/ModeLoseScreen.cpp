@@ -1,4 +1,4 @@
-#include "ui/modes/UILoseOneForAll.h"
+#include "ui/modes/ModeLoseScreen.h"
 
 #include "audio/AudioManager.h"
 #include "platform/ui/Button.h"
@@ -8,21 +8,21 @@
 #include "ui/menus/UIGeneralSetting.h"
 #include "ui/menus/UIMainMenu.h"
 
-void UILoseOneForAll::Bind(engine::ui::NodeBinder& b) {
+void ModeLoseScreen::Bind(engine::ui::NodeBinder& b) {
   b.Bind(backBtn, "backBtn");
   missions.Bind(b, "content", "questObj");
 }
 
-void UILoseOneForAll::Awake() { backBtn->onClick.AddListener(*this, [this] { Back(); }); }
+void ModeLoseScreen::Awake() { backBtn->onClick.AddListener(*this, [this] { Back(); }); }
 
-void UILoseOneForAll::UpdateInformation() {
+void ModeLoseScreen::UpdateInformation() {
   ControlUI::UpdateInformation();
   UI::ins->mainMenu->generalSetting->Show(false);
   UI::ins->mainMenu->general->Show(false);
   missions.Show();
 }
 
-void UILoseOneForAll::Back() {
-  AudioManager::ins->PlayMusic(BgMusicType::OneForAll, true);
+void ModeLoseScreen::Back() {
+  AudioManager::ins->PlayMusic(music_, true);
   Show(false);
 }
