@@ -79,9 +79,9 @@ TEST_F(RumbleWalk, TheSeventhMapsChestIsShownAndPaidOverALadderStartedAgain) {
   EXPECT_EQ(MissionProgress()[MissionId::ClearRumbleLadder], 1);
   EXPECT_EQ(MissionProgress()[MissionId::WinRumbleLadder], 1);
   UIClaimRumble& claim = *UI::ins->mainMenu->rumble->claim;
-  const engine::ui::TrackEntry* closed = claim.chest->skeleton->GetCurrent(0);
+  const engine::ui::TrackEntry* closed = claim.reward.chest->skeleton->GetCurrent(0);
   ASSERT_NE(closed, nullptr);
-  EXPECT_EQ(closed->animationName, claim.chest->h7_1);
+  EXPECT_EQ(closed->animationName, claim.reward.chest->h7_1);
   EXPECT_TRUE(closed->loop);
   const auto& row = profile().rumbleRewardData.rumbleRewardData.at(6).rewards;
   ASSERT_EQ(row.size(), 2u) << "the last chest holds coins and diamonds";
@@ -89,7 +89,7 @@ TEST_F(RumbleWalk, TheSeventhMapsChestIsShownAndPaidOverALadderStartedAgain) {
   EXPECT_EQ(game.Text(kClaim + "/chest/gem/diamondTxt"), std::to_string(row[1].value));
 
   ASSERT_TRUE(game.Tap(kClaim + "/openBtn"));
-  EXPECT_EQ(claim.chest->skeleton->GetCurrent(0)->animationName, claim.chest->h7_2);
+  EXPECT_EQ(claim.reward.chest->skeleton->GetCurrent(0)->animationName, claim.reward.chest->h7_2);
   EXPECT_TRUE(game.IsActive(kClaim + "/chest/aura"));
   EXPECT_FALSE(game.IsActive(kClaim + "/openBtn"));
   ASSERT_TRUE(game.WaitFor(kClaim + "/chest/gem", 3));
@@ -119,8 +119,8 @@ TEST_F(RumbleWalk, EachWonMapOpensTheChestOfItsDesignWithItsRowsAmounts) {
   ASSERT_TRUE(game.Tap(kHome + "/rumbleBtn"));
   for (int won = 1; won <= UIMainRumble::kMaps; ++won) {
     claim.Show(true, won);
-    const std::string closed = claim.chest->skeleton->GetCurrent(0)->animationName;
-    EXPECT_EQ(closed, (*claim.chest).*closedPoses[won - 1]) << won;
+    const std::string closed = claim.reward.chest->skeleton->GetCurrent(0)->animationName;
+    EXPECT_EQ(closed, (*claim.reward.chest).*closedPoses[won - 1]) << won;
     int coins = 0, diamonds = 0;
     for (const RumbleReward& entry : profile().rumbleRewardData.rumbleRewardData.at(won - 1).rewards)
       (entry.reward == RewardType::Diamond ? diamonds : coins) = entry.value;

@@ -6,7 +6,6 @@
 #include "match/GameController.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/FocusScope.h"
 #include "platform/ui/NodeBinder.h"
 #include "platform/ui/Text.h"
 #include "profile/GameManager.h"
@@ -14,8 +13,6 @@
 #include "ui/menus/UIGeneral.h"
 #include "ui/menus/UIGeneralSetting.h"
 #include "ui/menus/UIMainMenu.h"
-#include "ui/modes/AuraAnim.h"
-#include "ui/modes/ChestAnim.h"
 #include "ui/modes/UIMainOneForAll.h"
 #include "ui/modes/UIOneForAll.h"
 
@@ -30,10 +27,7 @@ const std::vector<OneForAllReward>& RewardsOf(int floor) {
 }  // namespace
 
 void UIClaimOneForAll::Bind(engine::ui::NodeBinder& b) {
-  b.Bind(claimBtn, "claimBtn");
-  b.Bind(openBtn, "openBtn");
-  b.Bind(chest, "chest");
-  b.Bind(aura, "chest/aura");
+  reward.Bind(b);
   b.Bind(coinImg, "chest/coin");
   b.Bind(coinImg2, "chest/coin2");
   b.Bind(diamondImg, "chest/gem");
@@ -41,12 +35,11 @@ void UIClaimOneForAll::Bind(engine::ui::NodeBinder& b) {
   b.Bind(coinTxt2, "chest/coin2/coinTxt2");
   b.Bind(diamondTxt, "chest/gem/diamondTxt");
   b.Bind(titleTxt, "titleTxt");
-  b.BindOwn(scope);
 }
 
 void UIClaimOneForAll::Awake() {
-  claimBtn->onClick.AddListener(*this, [this] { Claim(); });
-  openBtn->onClick.AddListener(*this, [this] { Open(); });
+  reward.claimBtn->onClick.AddListener(*this, [this] { Claim(); });
+  reward.openBtn->onClick.AddListener(*this, [this] { Open(); });
 }
 
 void UIClaimOneForAll::ShowChestOf(int floor) {
@@ -58,8 +51,6 @@ void UIClaimOneForAll::UpdateInformation() {
   ControlUI::UpdateInformation();
   UI::ins->mainMenu->general->Show(false);
   UI::ins->mainMenu->generalSetting->Show(false);
-  claimBtn->object().SetActive(false);
-  chest->object().SetActive(true);
   titleTxt->SetText("Floor " + std::to_string(floor_ + 1) + " cleared!");
   for (const OneForAllReward& reward : RewardsOf(floor_)) {
     const std::string amount = std::to_string(reward.value);
@@ -73,27 +64,15 @@ void UIClaimOneForAll::UpdateInformation() {
   coinImg2->SetActive(false);
   coinImg->SetActive(false);
   diamondImg->SetActive(false);
-  openBtn->object().SetActive(true);
-  scope->defaultFocus = openBtn.get();
-  chest->PlayClosed(kChestDesign);
-  aura->object().SetActive(false);
+  reward.ShowClosed(kChestDesign);
 }
 
-void UIClaimOneForAll::Open() {
-  AudioManager::ins->PlayButtonClick();
-  aura->object().SetActive(true);
-  aura->Play();
-  // Its end reveals the reward: the second coin alone after the first floor.
-  chest->PlayOpening(kChestDesign);
-  scope->defaultFocus = claimBtn.get();
-  claimBtn->object().SetActive(true);
-  openBtn->object().SetActive(false);
-}
+// The opening's end reveals the reward: the second coin alone after the first floor.
+void UIClaimOneForAll::Open() { reward.Open(kChestDesign); }
 
 void UIClaimOneForAll::Claim() {
-  aura->object().SetActive(false);
+  reward.Claimed();
   AudioManager::ins->PlayMusic(BgMusicType::OneForAll, true);
-  AudioManager::ins->PlayButtonClick();
   for (const OneForAllReward& reward : RewardsOf(floor_)) {
     if (reward.reward == RewardType::Diamond)
       GameController::ins->UpdateDiamond(reward.value);

@@ -1,29 +1,23 @@
 #pragma once
 #include "platform/core/Handle.h"
 #include "ui/menus/ControlUI.h"
+#include "ui/modes/ChestClaim.h"
 
 namespace engine {
 class Object;
 }
 namespace engine::ui {
-class Button;
-class FocusScope;
 class Text;
-}  // namespace engine::ui
-class AuraAnim;
-class ChestAnim;
+}
 
 // The chest of a floor won, over the tower: opened (every floor's chest is the first design),
 // then claimed, which pays the floor's rewards and uncovers the tower. Claiming is the only way
 // out.
 class UIClaimOneForAll : public ControlUI {
  public:
-  engine::Handle<engine::ui::Button> claimBtn, openBtn;
+  ChestClaim reward;
   engine::Handle<engine::Object> coinImg, coinImg2, diamondImg;
   engine::Handle<engine::ui::Text> coinTxt, coinTxt2, diamondTxt;
-  engine::Handle<ChestAnim> chest;
-  engine::Handle<AuraAnim> aura;
-  engine::Handle<engine::ui::FocusScope> scope;  // keys and pads go from the open to the claim button
   engine::Handle<engine::ui::Text> titleTxt;  // which floor was cleared
 
   // Shows the chest of floor `floor` (0 to 3), the floor just won.

@@ -7,7 +7,6 @@
 #include "match/GameController.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NodeBinder.h"
 #include "platform/ui/Text.h"
@@ -16,25 +15,19 @@
 #include "ui/menus/UIGeneral.h"
 #include "ui/menus/UIGeneralSetting.h"
 #include "ui/menus/UIMainMenu.h"
-#include "ui/modes/AuraAnim.h"
-#include "ui/modes/ChestAnim.h"
 #include "ui/modes/RewardAmounts.h"
 
 void UIClaimRumble::Bind(engine::ui::NodeBinder& b) {
-  b.Bind(openBtn, "openBtn");
-  b.Bind(claimBtn, "claimBtn");
-  b.Bind(chest, "chest");
-  b.Bind(aura, "chest/aura");
+  reward.Bind(b);
   b.Bind(coinImg, "chest/coin");
   b.Bind(coinTxt, "chest/coin/coinTxt");
   b.Bind(diamondImg, "chest/gem");
   b.Bind(diamondTxt, "chest/gem/diamondTxt");
-  b.BindOwn(scope);
 }
 
 void UIClaimRumble::Awake() {
-  claimBtn->onClick.AddListener(*this, [this] { Claim(); });
-  openBtn->onClick.AddListener(*this, [this] { Open(); });
+  reward.claimBtn->onClick.AddListener(*this, [this] { Claim(); });
+  reward.openBtn->onClick.AddListener(*this, [this] { Open(); });
 }
 
 void UIClaimRumble::Show(bool value, int won) {
@@ -55,36 +48,22 @@ void UIClaimRumble::UpdateInformation() {
     Show(false);
     return;
   }
-  aura->object().SetActive(false);
-  chest->object().SetActive(true);
   UI::ins->mainMenu->general->Show(false);
   UI::ins->mainMenu->generalSetting->Show(false);
-  chest->PlayClosed(mapsWon);
+  reward.ShowClosed(mapsWon);
   // A kind the row lacks reads 0, never the amount of an earlier chest.
   const RewardAmounts amounts = RewardAmounts::Of(won->rewards);
   coinTxt->SetText(std::to_string(amounts.coins.value_or(0)));
   diamondTxt->SetText(std::to_string(amounts.diamonds.value_or(0)));
-  openBtn->object().SetActive(true);
-  scope->defaultFocus = openBtn.get();
-  claimBtn->object().SetActive(false);
   coinImg->object().SetActive(false);
   diamondImg->object().SetActive(false);
 }
 
-void UIClaimRumble::Open() {
-  AudioManager::ins->PlayButtonClick();
-  aura->object().SetActive(true);
-  aura->Play();
-  chest->PlayOpening(mapsWon);
-  scope->defaultFocus = claimBtn.get();
-  claimBtn->object().SetActive(true);
-  openBtn->object().SetActive(false);
-}
+void UIClaimRumble::Open() { reward.Open(mapsWon); }
 
 void UIClaimRumble::Claim() {
   const RumbleRewardInfo* won = WonStep();
-  aura->object().SetActive(false);
-  AudioManager::ins->PlayButtonClick();
+  reward.Claimed();
   AudioManager::ins->PlayMusic(BgMusicType::Rumble, true);
   // The balances count up over the ladder as the chest is emptied into them.
   UI::ins->mainMenu->general->Show(true);

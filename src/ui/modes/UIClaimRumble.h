@@ -1,15 +1,12 @@
 #pragma once
 #include "platform/core/Handle.h"
 #include "ui/menus/ControlUI.h"
+#include "ui/modes/ChestClaim.h"
 
 namespace engine::ui {
 class Image;
-class Button;
-class FocusScope;
 class Text;
 }  // namespace engine::ui
-class AuraAnim;
-class ChestAnim;
 struct RumbleRewardInfo;
 
 // The chest of a won map, over the ladder: closed at first, opened (with its aura) by Open,
@@ -18,14 +15,11 @@ struct RumbleRewardInfo;
 // seventh's design 7.
 class UIClaimRumble : public ControlUI {
  public:
-  engine::Handle<engine::ui::Button> openBtn, claimBtn;
+  ChestClaim reward;
   engine::Handle<engine::ui::Text> coinTxt;
   engine::Handle<engine::ui::Image> coinImg;
   engine::Handle<engine::ui::Text> diamondTxt;
   engine::Handle<engine::ui::Image> diamondImg;
-  engine::Handle<ChestAnim> chest;
-  engine::Handle<AuraAnim> aura;
-  engine::Handle<engine::ui::FocusScope> scope;  // keys and pads go from the open to the claim button
   // The maps won with the one just won, 1 to 7: the chest of ladder step mapsWon - 1. The match
   // hands it over, since the ladder has already turned a finished ladder back to 0 by then.
   int mapsWon = 0;
