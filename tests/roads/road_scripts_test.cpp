@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ShellWords.h"
 #include "platform/device/Device.h"
 #include "support/TemporaryDirectory.h"
 
@@ -32,18 +33,8 @@ struct Road {
 };
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
-std::string Quoted(const fs::path& path) {
-  std::string out = "'";
-  for (char c : path.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::Quoted;
+using testing_support::ReadAll;
 
 class RoadScripts : public ::testing::TestWithParam<Road> {};
 
